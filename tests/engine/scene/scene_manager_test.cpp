@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+class SceneManagerTest : public testing_support::EngineTest {};
+
+TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
+    int built = 0;
+    SceneManager::Register("Home", [] { Object::Create("home"); });
+    SceneManager::Register("Game", [&] {
+        ++built;
+        Object::Create("game");
+    });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Home"));
+    auto op = SceneManager::LoadSceneAsync("Game");
+    op->allowSceneActivation = false;
+    bool completed = false;
+    op->completed = [&] { completed = true; };
+
+    Step(30);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Home");
+    EXPECT_NE(World::FindObject("home"), nullptr);  // the old scene keeps running
+
+    op->allowSceneActivation = true;
+    Step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+    EXPECT_EQ(World::FindObject("home"), nullptr);
+}
+
+TEST_F(SceneManagerTest, UnknownSceneFailsAtOnceInsteadOfHanging) {
+    LogCapture cap;
+    auto op = SceneManager::LoadSceneAsync("Nowhere");
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(op->error.empty());
+    EXPECT_TRUE(cap.Contains(LogLevel::Error, "'Nowhere'"));
+    SceneManager::LoadScene("Nowhere");
+    Step();
+}
+
+TEST_F(SceneManagerTest, SetUpWiresFieldsBeforeComponentsWake) {
+    struct Reader : Component {
+        int field = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = field; }
+    };
+    Reader* r = nullptr;
+    SceneManager::Register("S", [&] {
+        r = Object::Create("r")->AddComponent<Reader>();
+        r->field = 5;
+    });
+    SceneManager::LoadSceneNow("S");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->seenInAwake, 5);
+}
