@@ -229,6 +229,10 @@ bool Application::isFocused() { return A().focused; }
 bool Application::isRunning() { return A().running; }
 void Application::Quit() { A().quit = true; }
 bool Application::quitRequested() { return A().quit; }
+bool Application::isLastFrame() {
+    auto& a = A();
+    return a.quit || (a.config.frames >= 0 && a.framesRun + 1 >= a.config.frames);
+}
 const std::string& Application::dataPath() { return A().dataPath; }
 const std::string& Application::assetsPath() { return A().assetsPath; }
 

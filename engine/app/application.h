@@ -52,6 +52,8 @@ public:
     static bool isRunning();
     static void Quit();
     static bool quitRequested();
+    // True in the frame after which the loop stops (frame limit reached or quit asked).
+    static bool isLastFrame();
 
     static const std::string& dataPath();
     static const std::string& assetsPath();

@@ -1,0 +1,38 @@
+#pragma once
+// A sprite: a rectangle of a texture with a pivot, drawn at 100 pixels per
+// world unit unless it says otherwise.
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct Sprite {
+    std::string name;
+    TexturePtr texture;
+    Rect rect;                 // pixels in the texture, y down from its top
+    Vec2 pivot{0.5f, 0.5f};    // 0..1 of the rect, y up from its bottom
+    float pixelsPerUnit = 100;
+    // Nine-slice borders in pixels (left, bottom, right, top) for UI images.
+    float border[4] = {0, 0, 0, 0};
+
+    // The whole texture as one sprite.
+    static std::shared_ptr<const Sprite> FromTexture(TexturePtr texture, std::string name = {});
+    // Size in world units.
+    Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Something that shows one sprite at a time (a sprite renderer, a UI image);
+// the animator sets frames through it.
+class ISpriteTarget {
+public:
+    virtual ~ISpriteTarget() = default;
+    virtual void SetSprite(SpritePtr sprite) = 0;
+    virtual SpritePtr GetSprite() const = 0;
+};
+
+}  // namespace engine
