@@ -189,11 +189,7 @@ std::string Connect(State& s) {
         if (db) sqlite3_close(db);
         db = nullptr;
         std::string aside, why;
-        if (!MoveAside(s.path, aside, why)) {
-            Log::Error("Preferences store " + s.path + " is corrupt (" + r.why + ") and could not be moved aside (" +
-                       why + "): preferences stay in memory");
-            return "the store is corrupt";
-        }
+        if (!MoveAside(s.path, aside, why)) return "it is corrupt (" + r.why + ") and could not be moved aside: " + why;
         Log::Error("Preferences store " + s.path + " is corrupt (" + r.why + "): moved it to " + aside +
                    " and started a fresh one");
         r = TryOpen(s.path, true, db);

@@ -7,6 +7,7 @@
 // A key has one type at a time: reading it as another type gives the
 // fallback. A corrupt store is moved aside and a fresh one started; a store
 // that cannot be written keeps the values in memory and says so on Save.
+// Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -230,6 +230,7 @@ void Conclude(Transfer& t, CURLcode rc) {
     } else if (!t.refused.empty()) {
         r.error = t.refused;
     } else if (rc != CURLE_OK) {
+        r.body.clear();  // no half answers
         if (t.overCap || rc == CURLE_FILESIZE_EXCEEDED) r.error = "response larger than " + std::to_string(t.maxBytes) + " bytes";
         else if (rc == CURLE_OPERATION_TIMEDOUT) r.error = "timed out after " + Seconds(t.timeoutSeconds) + " s";
         else if (t.writeFailed) r.error = "could not write " + t.partPath;
