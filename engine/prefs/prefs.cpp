@@ -68,7 +68,7 @@ bool Exec(sqlite3* db, const char* sql, int* rcOut = nullptr) {
     return rc == SQLITE_OK;
 }
 
-// Runs a statement and hands each row's first column to `row`.
+// Runs a statement, handing each row to `row`.
 int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);

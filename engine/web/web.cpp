@@ -227,6 +227,7 @@ void Conclude(Transfer& t, CURLcode rc) {
     if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
     if (t.request->aborted) {
         r.error = "aborted";
+        r.body.clear();
     } else if (!t.refused.empty()) {
         r.error = t.refused;
     } else if (rc != CURLE_OK) {
