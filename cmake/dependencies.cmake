@@ -17,6 +17,8 @@ if(BEATDUEL_TESTS)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
   find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+  # Debian builds cpp-httplib as a library: link it, with the defines it was built with.
+  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 
 # The font the game ships with (Vietnamese song names must render).

@@ -1,9 +1,11 @@
 #include "engine/app/application.h"
 #include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/web/web.h"
 
 namespace engine {
 
@@ -27,9 +29,20 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+
+    // Prefs: the store in the data folder, saved when the game may be killed unseen (and closed, saving, at quit).
+    Prefs::Open(Application::dataPath() + "/prefs.sqlite");
+    Application::AddFocusHandler([](bool focused) {
+        if (!focused) Prefs::Save();
+    });
+
+    // Web: transfers advance once a frame, before the game looks at them.
+    Application::AddSystem(Phase::EarlyUpdate, [] { Web::Poll(); });
 }
 
 void ShutdownEngineModules() {
+    Web::Shutdown();
+    Prefs::Close();  // after the objects, so what they write on the way out is kept
     RenderSystem::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();

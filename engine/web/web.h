@@ -1,7 +1,11 @@
 #pragma once
 // Web requests, asynchronous and polled once per frame on the main thread
-// (no callbacks from other threads). TLS verification stays on; bodies are
-// capped; a status of 400 or more is a failure.
+// (no callbacks from other threads). Only http and https; TLS verification
+// stays on; redirects are followed (a few); bodies are capped; a status of
+// 400 or more is a failure ("HTTP 404"), its body kept.
+//
+// Every request finishes in a later Poll, refused ones too, so an onDone set
+// right after Send still runs, once.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,9 +30,10 @@ struct WebRequestOptions {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    double timeoutSeconds = 10;
+    double timeoutSeconds = 10;  // the whole transfer; 0 or less: no limit
     size_t maxBytes = 32 * 1024 * 1024;
-    // When set, the body goes to this file instead (written whole or not at all).
+    // When set, the body goes to this file instead, written whole or not at
+    // all: it grows as "<path>.part" and is renamed over the path on success.
     std::string downloadPath;
 };
 
@@ -40,6 +45,7 @@ public:
     WebResponse response;
     // Called once when done, on the main thread.
     std::function<void(const WebResponse&)> onDone;
+    // Ends it at the next Poll with the error "aborted"; no effect once done.
     void Abort();
 
     // Internal to the web module.
@@ -58,6 +64,8 @@ public:
     // Advances transfers and finishes the done ones; the loop calls it each frame.
     static void Poll();
     static size_t PendingCount();
+    // Ends what is pending as "aborted" without calling onDone: whoever would
+    // hear it is gone by now.
     static void Shutdown();
 };
 
