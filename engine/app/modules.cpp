@@ -4,6 +4,7 @@
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/services/services.h"
 
 namespace engine {
 
@@ -27,9 +28,14 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+
+    // Services: ads, analytics, remote config, asset packs, native stand-ins and the console.
+    Services::Install();
 }
 
 void ShutdownEngineModules() {
+    // Services: drop the stand-ins (their overlay textures go before the renderer).
+    Services::Shutdown();
     RenderSystem::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
