@@ -54,9 +54,13 @@ std::string Help(const std::vector<std::string>& args) {
         if (it == cmds.end()) return "No command '" + args[0] + "'";
         return it->first + " - " + it->second.help;
     }
-    std::string out = "Commands:";
-    for (auto& [name, cmd] : cmds) out += "\n  " + name + " - " + cmd.help;
-    return out;
+    // The names first, on the line the overlay shows; then one line each.
+    std::string names, lines;
+    for (auto& [name, cmd] : cmds) {
+        names += (names.empty() ? "" : ", ") + name;
+        lines += "\n  " + name + " - " + cmd.help;
+    }
+    return "Commands: " + names + lines;
 }
 
 void PopUtf8(std::string& s) {
