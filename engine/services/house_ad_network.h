@@ -7,6 +7,8 @@
 #include <deque>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/services/ad_network.h"

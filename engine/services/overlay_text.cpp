@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <cmath>
+
 #include <map>
 #include <utility>
 
