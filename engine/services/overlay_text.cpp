@@ -3,7 +3,6 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-
 #include <map>
 #include <utility>
 
