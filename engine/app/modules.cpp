@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/services/services.h"
 #include "engine/web/web.h"
 
 namespace engine {
@@ -38,9 +39,14 @@ void InstallEngineModules(const AppConfig& config) {
 
     // Web: transfers advance once a frame, before the game looks at them.
     Application::AddSystem(Phase::EarlyUpdate, [] { Web::Poll(); });
+
+    // Services: ads, analytics, remote config, asset packs, native stand-ins and the console.
+    Services::Install();
 }
 
 void ShutdownEngineModules() {
+    // Services: drop the stand-ins (their overlay textures go before the renderer).
+    Services::Shutdown();
     Web::Shutdown();
     Prefs::Close();  // after the objects, so what they write on the way out is kept
     RenderSystem::Reset();

@@ -1,6 +1,8 @@
 #include "tests/support/engine_fixture.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -62,6 +64,16 @@ bool EngineTest::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (pred()) return true;
         engine::Application::RunFrame();
+    }
+    return pred();
+}
+
+bool EngineTest::StepUntilReal(const std::function<bool()>& pred, double maxSeconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (pred()) return true;
+        engine::Application::RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return pred();
 }

@@ -38,6 +38,9 @@ protected:
     void Step(int n = 1);
     // Runs frames until pred holds or maxFrames pass; true when it held.
     bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+    // The same for work that takes real time (loopback servers, files): frames with a
+    // short sleep between them, for at most this many real seconds.
+    bool StepUntilReal(const std::function<bool()>& pred, double maxSeconds = 10);
 
     TempDir data_;
 };
