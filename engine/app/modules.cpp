@@ -2,6 +2,8 @@
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/world_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 
@@ -27,10 +29,14 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+    // Render: cameras draw sprites, quads and particles in the world pass.
+    WorldRenderer::Install();
 }
 
 void ShutdownEngineModules() {
     RenderSystem::Reset();
+    WorldRenderer::Reset();
+    SortingLayers::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
 }
