@@ -139,7 +139,7 @@ Bounds ParticleEmitter::ComputeBounds(const Mat4& toWorld) const {
 Bounds ParticleEmitter::bounds() const { return ComputeBounds(transform().LocalToWorld()); }
 
 Bounds ParticleEmitter::Prepare() {
-    toWorld_ = worldSpace ? Mat4::Identity() : transform().LocalToWorld();
+    toWorld_ = worldSpace ? Mat4::Identity() : WorldMatrix(transform());
     return ComputeBounds(toWorld_);
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 
 void QuadRenderer3D::WorldCorners(Vec3 out[4]) const {
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
-    const Mat4 m = transform().LocalToWorld();
+    const Mat4 m = WorldMatrix(transform());
     out[0] = m.MultiplyPoint({-hx, hy, 0});
     out[1] = m.MultiplyPoint({hx, hy, 0});
     out[2] = m.MultiplyPoint({hx, -hy, 0});

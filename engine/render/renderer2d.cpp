@@ -17,7 +17,26 @@ RendererList& RL() {
     return r;
 }
 
+Mat4 LocalMatrix(const Transform& t) {
+    if (t.localEulerAngles() != Vec3{}) return t.LocalMatrix();
+    const Vec3 p = t.localPosition(), s = t.localScale();
+    Mat4 m;
+    m.m[0] = s.x;
+    m.m[5] = s.y;
+    m.m[10] = s.z;
+    m.m[12] = p.x;
+    m.m[13] = p.y;
+    m.m[14] = p.z;
+    return m;
+}
+
 }  // namespace
+
+Mat4 Renderer2D::WorldMatrix(const Transform& t) {
+    Mat4 m = LocalMatrix(t);
+    for (const Object* p = t.object()->parent(); p; p = p->parent()) m = LocalMatrix(p->transform()) * m;
+    return m;
+}
 
 Renderer2D::Renderer2D() : creation_(RL().nextCreation++) {}
 

@@ -63,6 +63,9 @@ public:
     static uint64_t listVersion();
 
 protected:
+    // The transform's local-to-world matrix, skipping the trigonometry for unrotated
+    // levels (most sprites), which is most of a busy frame's cost.
+    static Mat4 WorldMatrix(const Transform& t);
     // The material's "_Color" (white without a material).
     Color materialColor() const { return material_ ? material_->color() : Color::White(); }
     BlendMode blendMode() const { return material_ ? material_->blend : BlendMode::Alpha; }

@@ -12,7 +12,7 @@ void SpriteRenderer::WorldCorners(Vec3 out[4]) const {
     // Flips mirror about the pivot, so a flipped character keeps its feet in place.
     if (flipX) left = -left, right = -right;
     if (flipY) bottom = -bottom, top = -top;
-    const Mat4 m = transform().LocalToWorld();
+    const Mat4 m = WorldMatrix(transform());
     out[0] = m.MultiplyPoint({left, top, 0});
     out[1] = m.MultiplyPoint({right, top, 0});
     out[2] = m.MultiplyPoint({right, bottom, 0});
