@@ -3,6 +3,8 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/world_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
@@ -30,6 +32,8 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+    // Render: cameras draw sprites, quads and particles in the world pass.
+    WorldRenderer::Install();
 
     // Prefs: the store in the data folder, saved when the game may be killed unseen (and closed, saving, at quit).
     Prefs::Open(Application::dataPath() + "/prefs.sqlite");
@@ -50,6 +54,8 @@ void ShutdownEngineModules() {
     Web::Shutdown();
     Prefs::Close();  // after the objects, so what they write on the way out is kept
     RenderSystem::Reset();
+    WorldRenderer::Reset();
+    SortingLayers::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
 }

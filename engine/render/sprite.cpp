@@ -10,4 +10,10 @@ std::shared_ptr<const Sprite> Sprite::FromTexture(TexturePtr texture, std::strin
     return s;
 }
 
+Rect Sprite::uvRect() const {
+    if (!texture || texture->isFallback() || texture->width() <= 0 || texture->height() <= 0) return {0, 0, 1, 1};
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    return {rect.x / tw, rect.y / th, rect.w / tw, rect.h / th};
+}
+
 }  // namespace engine

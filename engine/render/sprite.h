@@ -13,15 +13,23 @@ struct Sprite {
     std::string name;
     TexturePtr texture;
     Rect rect;                 // pixels in the texture, y down from its top
-    Vec2 pivot{0.5f, 0.5f};    // 0..1 of the rect, y up from its bottom
+    Vec2 pivot{0.5f, 0.5f};    // 0..1 of the rect, y up from its bottom (may lie outside for trimmed frames)
     float pixelsPerUnit = 100;
     // Nine-slice borders in pixels (left, bottom, right, top) for UI images.
     float border[4] = {0, 0, 0, 0};
+    // Trimmed frames: the untrimmed frame's size, and where the rect's top-left sits
+    // inside it (pixels, y down). frameSize stays zero for frames that were not trimmed.
+    Vec2 frameSize{0, 0};
+    Vec2 frameOffset{0, 0};
 
     // The whole texture as one sprite.
     static std::shared_ptr<const Sprite> FromTexture(TexturePtr texture, std::string name = {});
     // Size in world units.
     Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
+    bool trimmed() const { return frameSize.x > 0 && frameSize.y > 0; }
+    // The rect as texture coordinates (0..1, v down). A fallback texture is shown
+    // whole, so a sprite whose picture failed to load still reads as missing.
+    Rect uvRect() const;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

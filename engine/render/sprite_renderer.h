@@ -1,0 +1,38 @@
+#pragma once
+// Draws one sprite in the world at its transform: pivot from the sprite,
+// rotation, scale, flips about the pivot, and a tint (color times the
+// material's "_Color").
+#include "engine/render/renderer2d.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer2D>, public ISpriteTarget {
+public:
+    SpriteRenderer() = default;
+    explicit SpriteRenderer(SpritePtr sprite) : sprite_(std::move(sprite)) {}
+
+    void SetSprite(SpritePtr sprite) override { sprite_ = std::move(sprite); }
+    SpritePtr GetSprite() const override { return sprite_; }
+    const SpritePtr& sprite() const { return sprite_; }
+
+    Color color = Color::White();
+    bool flipX = false;
+    bool flipY = false;
+
+    // The sprite's size in world units before the transform's scale.
+    Vec2 size() const { return sprite_ ? sprite_->worldSize() : Vec2{}; }
+
+    Bounds bounds() const override;
+    Bounds Prepare() override;
+    void Draw(const CameraView& view, SpriteBatch& batch) const override;
+
+private:
+    // Corners in the order of the sprite's own top-left, top-right, bottom-right, bottom-left.
+    void WorldCorners(Vec3 out[4]) const;
+
+    SpritePtr sprite_;
+    Vec3 corners_[4];
+};
+
+}  // namespace engine
