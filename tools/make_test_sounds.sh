@@ -38,6 +38,7 @@ sx -n -r 22050 -c 1 "$work/click.wav" synth 0.03 square 1800 fade q 0 0.03 0.025
 mkdir -p "$root/assets/MusicData" "$root/assets/Audio"
 lame --quiet --noreplaygain -m m -b 64 "$work/inst.wav" "$root/assets/MusicData/enginetest_Inst.mp3"
 lame --quiet --noreplaygain -m m -b 64 "$work/voices.wav" "$root/assets/MusicData/enginetest_Voices.mp3"
-lame --quiet --noreplaygain -m m -b 32 "$work/click.wav" "$root/assets/Audio/enginetest_click.mp3"
+# Average bit rate: at 22050 Hz a constant 32 kbit/s frame has no room for the tag that makes decoding gapless.
+lame --quiet --noreplaygain -m m --abr 32 "$work/click.wav" "$root/assets/Audio/enginetest_click.mp3"
 ls -l "$root/assets/MusicData/enginetest_Inst.mp3" "$root/assets/MusicData/enginetest_Voices.mp3" \
   "$root/assets/Audio/enginetest_click.mp3"

@@ -1,4 +1,7 @@
 #include "engine/app/application.h"
+#include "engine/audio/background_music.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/song_player.h"
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
@@ -27,9 +30,20 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+
+    // Audio: our mixer on one device (none headless: the frame loop drives it); it falls silent without focus.
+    Mixer::Init(config.headless);
+    Application::AddSystem(Phase::EarlyUpdate, [] {
+        Mixer::Update();
+        SongPlayer::DispatchEnds();
+    });
+    Application::AddFocusHandler([](bool focused) { Mixer::SetPaused(!focused); });
 }
 
 void ShutdownEngineModules() {
+    // Audio
+    BackgroundMusic::Reset();
+    Mixer::Shutdown();
     RenderSystem::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
