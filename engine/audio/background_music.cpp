@@ -88,6 +88,7 @@ float BackgroundMusic::volume() { return M().volume; }
 float BackgroundMusic::currentGain() { return Mixer::FadeGain(M().current); }
 
 bool BackgroundMusic::isPlaying() { return Mixer::IsPlaying(M().current); }
+double BackgroundMusic::time() { return Mixer::Position(M().current); }
 
 std::shared_ptr<AudioClip> BackgroundMusic::clip() {
     auto& m = M();

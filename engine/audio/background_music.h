@@ -23,6 +23,8 @@ public:
     // The gain the current clip plays at right now (on its way to volume() while it fades).
     static float currentGain();
     static bool isPlaying();
+    // Seconds into the current clip.
+    static double time();
     static std::shared_ptr<AudioClip> clip();
     // Takes effect from the next clip.
     static void SetGroup(std::string group);

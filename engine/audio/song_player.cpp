@@ -165,7 +165,8 @@ void SongPlayer::Poll() {
     }
     if (endReported_) return;
     endReported_ = true;
-    if (onEnd_) onEnd_();
+    // A copy: the callback may destroy this player, and its own function with it.
+    if (auto onEnd = onEnd_) onEnd();
 }
 
 void SongPlayer::DispatchEnds() {
