@@ -508,7 +508,10 @@ void Mixer::SetPaused(bool paused) {
         if (v.state != VoiceState::Free) Restamp(v);
 }
 
-bool Mixer::isPaused() { return S().paused; }
+bool Mixer::isPaused() {
+    Lock lock;
+    return S().paused;
+}
 
 VoiceId Mixer::Play(const VoiceDesc& d) {
     auto& s = S();
