@@ -113,13 +113,13 @@ bool AudioSource::isPlaying() const { return Mixer::IsPlaying(voice_); }
 bool AudioSource::isPaused() const { return Mixer::IsPaused(voice_); }
 
 float AudioSource::time() const {
-    if (Mixer::IsAlive(voice_)) return static_cast<float>(Mixer::Position(voice_));
+    if (isPlaying() || isPaused()) return static_cast<float>(Mixer::Position(voice_));
     return startTime_;
 }
 
 void AudioSource::SetTime(float seconds) {
     seconds = std::max(0.0f, seconds);
-    if (Mixer::IsAlive(voice_)) {
+    if (isPlaying() || isPaused()) {
         Mixer::Seek(voice_, seconds);
     } else {
         startTime_ = clip_ ? std::min(seconds, static_cast<float>(clip_->length())) : seconds;

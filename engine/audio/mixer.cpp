@@ -247,9 +247,13 @@ void MixVoice(Voice& v, int n) {
         v.pos += static_cast<uint64_t>(m) * v.step;
         offset += m;
     }
-    if (!v.loop && v.pos >= end) {
-        v.pos = end;
-        v.state = VoiceState::Ended;
+    if (v.pos >= end) {
+        if (!v.loop || end == 0) {
+            v.pos = end;
+            v.state = VoiceState::Ended;
+        } else {
+            v.pos %= end;  // a loop that lands on its end reads as its start
+        }
     }
     for (int t = 0; t < v.trackCount; ++t) {
         v.tracks[t].lastGain = target[t];
@@ -633,11 +637,14 @@ void Mixer::Pause(VoiceId id) {
 void Mixer::Resume(VoiceId id) {
     Lock lock;
     Voice* v = Find(id);
-    if (v && (v->state == VoiceState::Paused || v->state == VoiceState::Ended)) {
-        v->state = VoiceState::Playing;
-        v->stopAfterFade = false;
-        Restamp(*v);
+    if (!v) return;
+    if (v->state == VoiceState::Ended) {
+        v->stopAfterFade = false;  // else a finished fade-out would end it again at once
+    } else if (v->state != VoiceState::Paused) {
+        return;
     }
+    v->state = VoiceState::Playing;
+    Restamp(*v);
 }
 
 void Mixer::SetVolume(VoiceId id, float volume) {

@@ -48,7 +48,6 @@ TEST_F(AudioSourceTest, PlayPauseStopAndTheClipsEnd) {
     EXPECT_EQ(NextLevel(), 0.5f);
     Step(3);  // six frames played: the clip is over
     EXPECT_FALSE(s->isPlaying());
-    Step(1);
     EXPECT_EQ(s->time(), 0.0f);
 
     // Play again starts over; Stop rewinds and silences.
@@ -65,7 +64,10 @@ TEST_F(AudioSourceTest, SettingsReachTheVoiceWhilePlaying) {
     AudioSource* s = MakeSource(Constant(0.5f, 0.1));
     s->SetLoop(true);
     s->Play();
-    Step(10);  // 7350 frames through a 4410-frame clip
+    Step(6);  // exactly once through: the loop is back at its start
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_EQ(s->time(), 0.0f);
+    Step(4);  // 7350 frames through a 4410-frame clip
     EXPECT_TRUE(s->isPlaying());
     EXPECT_NEAR(s->time(), 2940.0f / 44100, 1e-6f);
 

@@ -226,7 +226,12 @@ TEST_F(MixerTest, FadesMoveInAStraightLineAndCanStopTheVoice) {
     auto out = Record(1);
     EXPECT_NEAR(out.front(), 0.25f, 1e-3f);
     EXPECT_LT(out.back(), out.front());
-    Step(29);
+    Mixer::Pause(v);  // a pause in the middle holds the fade, and keeps its stop
+    Step(10);
+    Mixer::Resume(v);
+    Step(28);
+    EXPECT_TRUE(Mixer::IsPlaying(v));
+    Step(1);
     EXPECT_FALSE(Mixer::IsAlive(v)) << "stopped once silent";
 
     VoiceId w = PlayIn("SFX", 0.5f);
