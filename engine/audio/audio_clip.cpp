@@ -31,15 +31,15 @@ bool LooksLikeWav(const uint8_t* d, size_t n) {
 Decoded DecodeWav(const uint8_t* data, size_t size) {
     Decoded out;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
         out.error = SDL_GetError();
         return out;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS, wav.channels, wav.freq) < 0) {
         out.error = SDL_GetError();
         SDL_FreeWAV(buf);
         return out;
@@ -56,8 +56,8 @@ Decoded DecodeWav(const uint8_t* data, size_t size) {
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : len;
     out.pcm.resize(bytes / sizeof(float));
     std::memcpy(out.pcm.data(), work.data(), out.pcm.size() * sizeof(float));
-    out.channels = spec.channels;
-    out.frequency = spec.freq;
+    out.channels = wav.channels;
+    out.frequency = wav.freq;
     return out;
 }
 
