@@ -1,4 +1,7 @@
 #include "engine/app/application.h"
+#include "engine/audio/background_music.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/song_player.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/graphics.h"
@@ -46,6 +49,14 @@ void InstallEngineModules(const AppConfig& config) {
 
     // Services: ads, analytics, remote config, asset packs, native stand-ins and the console.
     Services::Install();
+
+    // Audio: our mixer on one device (none headless: the frame loop drives it); it falls silent without focus.
+    Mixer::Init(config.headless);
+    Application::AddSystem(Phase::EarlyUpdate, [] {
+        Mixer::Update();
+        SongPlayer::DispatchEnds();
+    });
+    Application::AddFocusHandler([](bool focused) { Mixer::SetPaused(!focused); });
 }
 
 void ShutdownEngineModules() {
@@ -53,6 +64,9 @@ void ShutdownEngineModules() {
     Services::Shutdown();
     Web::Shutdown();
     Prefs::Close();  // after the objects, so what they write on the way out is kept
+    // Audio
+    BackgroundMusic::Reset();
+    Mixer::Shutdown();
     RenderSystem::Reset();
     WorldRenderer::Reset();
     SortingLayers::Reset();

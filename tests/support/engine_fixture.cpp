@@ -39,10 +39,20 @@ std::string ReadFile(const std::string& path) {
 
 std::string AssetsDir() {
     if (const char* a = std::getenv("BEATDUEL_ASSETS")) return a;
-    return "assets";
+    return BEATDUEL_TEST_ASSETS;
 }
 
+namespace {
+// Every test process runs without a window or a sound device, whatever the shell has.
+const bool kEnvironment = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}();
+}  // namespace
+
 void EngineTest::SetUp() {
+    (void)kEnvironment;
     engine::AppConfig config;
     config.headless = true;
     config.dataDir = data_.path();
