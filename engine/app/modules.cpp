@@ -4,6 +4,8 @@
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 
@@ -27,9 +29,14 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+
+    // Tween: every tween steps once a frame, after components' Update and tasks.
+    Application::AddSystem(Phase::Update, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
 void ShutdownEngineModules() {
+    // Tween: nothing outlives the app, and no callback runs on the way out.
+    Tweens::Clear();
     RenderSystem::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
