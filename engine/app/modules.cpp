@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+#include "engine/anim/sprite_resolver.h"
 #include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/render/graphics.h"
@@ -32,11 +34,16 @@ void InstallEngineModules(const AppConfig& config) {
 
     // Tween: every tween steps once a frame, after components' Update and tasks.
     Application::AddSystem(Phase::Update, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+
+    // Anim: animators step after tweens, so parameters set in any Update count this frame.
+    Application::AddSystem(Phase::Update, [] { Animator::UpdateAll(); });
 }
 
 void ShutdownEngineModules() {
     // Tween: nothing outlives the app, and no callback runs on the way out.
     Tweens::Clear();
+    // Anim: the next run starts from the default sprite resolver.
+    SpriteResolver::Set(nullptr);
     RenderSystem::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
