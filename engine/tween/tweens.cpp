@@ -51,22 +51,47 @@ void Tweens::CompleteNode(TweenNode* node) {
     if (node->autoKill) node->killed = true;
 }
 
-#define BEATDUEL_TWEEN_TO(T)                                                                                  \
-    Tween Tweens::To(std::function<T()> get, std::function<void(T)> set, T end, float duration) {             \
-        return To(nullptr, std::move(get), std::move(set), end, duration);                                    \
-    }                                                                                                         \
-    Tween Tweens::To(const Instance* target, std::function<T()> get, std::function<void(T)> set, T end,       \
-                     float duration) {                                                                        \
-        auto node = std::make_unique<ValueTweener<T>>(std::move(get), std::move(set), end);                   \
-        node->duration = std::max(0.0f, duration);                                                            \
-        if (target) node->SetTarget(target);                                                                  \
-        return Add(std::move(node));                                                                          \
-    }
-BEATDUEL_TWEEN_TO(float)
-BEATDUEL_TWEEN_TO(Vec2)
-BEATDUEL_TWEEN_TO(Vec3)
-BEATDUEL_TWEEN_TO(Color)
-#undef BEATDUEL_TWEEN_TO
+namespace {
+
+template <class T>
+std::unique_ptr<TweenNode> ValueNode(const Instance* target, std::function<T()> get, std::function<void(T)> set, T end,
+                                     float duration) {
+    auto node = std::make_unique<ValueTweener<T>>(std::move(get), std::move(set), end);
+    node->duration = std::max(0.0f, duration);
+    if (target) node->SetTarget(target);
+    return node;
+}
+
+}  // namespace
+
+Tween Tweens::To(std::function<float()> get, std::function<void(float)> set, float end, float duration) {
+    return Add(ValueNode<float>(nullptr, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration) {
+    return Add(ValueNode<Vec2>(nullptr, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration) {
+    return Add(ValueNode<Vec3>(nullptr, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
+    return Add(ValueNode<Color>(nullptr, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(const Instance* target, std::function<float()> get, std::function<void(float)> set, float end,
+                 float duration) {
+    return Add(ValueNode<float>(target, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(const Instance* target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end,
+                 float duration) {
+    return Add(ValueNode<Vec2>(target, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(const Instance* target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end,
+                 float duration) {
+    return Add(ValueNode<Vec3>(target, std::move(get), std::move(set), end, duration));
+}
+Tween Tweens::To(const Instance* target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+                 float duration) {
+    return Add(ValueNode<Color>(target, std::move(get), std::move(set), end, duration));
+}
 
 Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
     return To([from] { return from; }, std::move(onValue), to, duration);
@@ -134,34 +159,47 @@ Channel RotationOf(Object* o) {
 
 }  // namespace
 
-#define BEATDUEL_TWEEN_PUNCH(Name, Of)                                                                         \
-    Tween Tweens::Name(Object* o, Vec3 punch, float duration, int vibrato, float elasticity) {                 \
-        Channel c = Of(o);                                                                                     \
-        auto node = std::make_unique<PunchTweener>(std::move(c.get), std::move(c.set), punch, vibrato, elasticity); \
-        node->duration = std::max(0.0f, duration);                                                             \
-        node->ease = Ease::Linear;                                                                             \
-        node->SetTarget(o);                                                                                    \
-        return Add(std::move(node));                                                                           \
-    }
-BEATDUEL_TWEEN_PUNCH(PunchPosition, PositionOf)
-BEATDUEL_TWEEN_PUNCH(PunchScale, ScaleOf)
-BEATDUEL_TWEEN_PUNCH(PunchRotation, RotationOf)
-#undef BEATDUEL_TWEEN_PUNCH
+namespace {
 
-#define BEATDUEL_TWEEN_SHAKE(Name, Of)                                                                         \
-    Tween Tweens::Name(Object* o, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) { \
-        Channel c = Of(o);                                                                                     \
-        auto node = std::make_unique<ShakeTweener>(std::move(c.get), std::move(c.set), strength, vibrato,      \
-                                                   randomness, fadeOut, &S().random);                          \
-        node->duration = std::max(0.0f, duration);                                                             \
-        node->ease = Ease::Linear;                                                                             \
-        node->SetTarget(o);                                                                                    \
-        return Add(std::move(node));                                                                           \
-    }
-BEATDUEL_TWEEN_SHAKE(ShakePosition, PositionOf)
-BEATDUEL_TWEEN_SHAKE(ShakeScale, ScaleOf)
-BEATDUEL_TWEEN_SHAKE(ShakeRotation, RotationOf)
-#undef BEATDUEL_TWEEN_SHAKE
+// Punches and shakes default to a linear ease: their own curve does the shaping.
+std::unique_ptr<TweenNode> PunchNode(Object* o, Channel c, Vec3 punch, float duration, int vibrato, float elasticity) {
+    auto node = std::make_unique<PunchTweener>(std::move(c.get), std::move(c.set), punch, vibrato, elasticity);
+    node->duration = std::max(0.0f, duration);
+    node->ease = Ease::Linear;
+    node->SetTarget(o);
+    return node;
+}
+
+std::unique_ptr<TweenNode> ShakeNode(Object* o, Channel c, float duration, Vec3 strength, int vibrato,
+                                     float randomness, bool fadeOut) {
+    auto node = std::make_unique<ShakeTweener>(std::move(c.get), std::move(c.set), strength, vibrato, randomness,
+                                               fadeOut, &S().random);
+    node->duration = std::max(0.0f, duration);
+    node->ease = Ease::Linear;
+    node->SetTarget(o);
+    return node;
+}
+
+}  // namespace
+
+Tween Tweens::PunchPosition(Object* o, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Add(PunchNode(o, PositionOf(o), punch, duration, vibrato, elasticity));
+}
+Tween Tweens::PunchScale(Object* o, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Add(PunchNode(o, ScaleOf(o), punch, duration, vibrato, elasticity));
+}
+Tween Tweens::PunchRotation(Object* o, Vec3 punch, float duration, int vibrato, float elasticity) {
+    return Add(PunchNode(o, RotationOf(o), punch, duration, vibrato, elasticity));
+}
+Tween Tweens::ShakePosition(Object* o, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Add(ShakeNode(o, PositionOf(o), duration, strength, vibrato, randomness, fadeOut));
+}
+Tween Tweens::ShakeScale(Object* o, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Add(ShakeNode(o, ScaleOf(o), duration, strength, vibrato, randomness, fadeOut));
+}
+Tween Tweens::ShakeRotation(Object* o, float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
+    return Add(ShakeNode(o, RotationOf(o), duration, strength, vibrato, randomness, fadeOut));
+}
 
 Sequence Tweens::NewSequence() {
     auto node = std::make_unique<SequenceNode>();
