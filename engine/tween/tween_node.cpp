@@ -111,7 +111,7 @@ void TweenNode::Goto(double pos, bool silent) {
             Startup();
             if (!silent && !Fire(onStart)) return;
         }
-        if (complete_) return;
+        if (complete_ || pos + kTweenEpsilon < wait) return;  // done, or waiting out the delay again
         const double a = std::max(0.0, prev - wait);
         const double b = std::max(0.0, pos - wait);
         if (b < a || (b == a && !openStart_)) return;

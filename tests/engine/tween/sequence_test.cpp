@@ -164,16 +164,22 @@ TEST_F(SequenceTest, YoyoSequencesRunTheirPartsBackAndCrossCallbacksBothWays) {
     EXPECT_FALSE(s.IsActive());
 }
 
-TEST_F(SequenceTest, RestartReplaysFromTheStartValues) {
+TEST_F(SequenceTest, RestartReplaysFromTheStartValuesAfterTheDelay) {
     Object* o = Object::Create("o");
-    int calls = 0;
+    int calls = 0, openings = 0;
     Sequence s = Tweens::NewSequence();
-    s.Append(Tweens::LocalMoveX(o, 1, 0.25f)).AppendCallback([&] { ++calls; });
-    s.SetAutoKill(false);
-    Run(20);
+    s.Append(Tweens::LocalMoveX(o, 1, 0.25f)).AppendCallback([&] { ++calls; }).InsertCallback(0, [&] { ++openings; });
+    s.SetAutoKill(false).SetDelay(0.1f);  // 6 frames
+    Run(30);
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(openings, 1);
     s.Restart();
     EXPECT_EQ(X(o), 0.0f);
+    Run(5);
+    EXPECT_EQ(openings, 1);  // not while the delay runs again
+    EXPECT_EQ(X(o), 0.0f);
+    Run(1);
+    EXPECT_EQ(openings, 2);
     Run(15);
     EXPECT_EQ(calls, 2);
     EXPECT_FLOAT_EQ(X(o), 1.0f);
