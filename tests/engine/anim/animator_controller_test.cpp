@@ -30,7 +30,7 @@ const char* kSmall = R"({
 
 }  // namespace
 
-TEST_F(AnimatorControllerTest, ReadsEveryPartWithItsDefaults) {
+TEST_F(AnimatorControllerTest, ReadsParametersStatesAndTransitionsWithTheirDefaults) {
     std::string error;
     auto c = AnimatorController::Parse(kSmall, &error);
     ASSERT_TRUE(c) << error;

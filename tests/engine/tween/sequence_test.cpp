@@ -29,7 +29,7 @@ public:
         return [this, what] { events_.emplace_back(frame_, what); };
     }
     // A tween that reports its start and end.
-    Tween Part(const std::string& name, float seconds) {
+    Tween Tracked(const std::string& name, float seconds) {
         return Tweens::Value(0, 1, seconds, [](float) {}).OnStart(Mark(name + " start")).OnComplete(Mark(name + " end"));
     }
     float X(Object* o) const { return o->transform().localPosition().x; }
@@ -40,7 +40,7 @@ public:
 
 }  // namespace
 
-TEST_F(SequenceTest, PartsRunAtTheirPlacesInOrder) {
+TEST_F(SequenceTest, TweensAndCallbacksRunAtTheirPlacesInOrder) {
     // At 60 frames a second a quarter second is 15 frames.
     struct Case {
         const char* name;
@@ -51,12 +51,12 @@ TEST_F(SequenceTest, PartsRunAtTheirPlacesInOrder) {
         {"append, join, interval, callback, insert",
          [](SequenceTest& t) {
              Sequence s = Tweens::NewSequence();
-             s.Append(t.Part("A", 0.5f))              // 0.00 - 0.50
-                 .Join(t.Part("B", 0.25f))            // 0.00 - 0.25
+             s.Append(t.Tracked("A", 0.5f))              // 0.00 - 0.50
+                 .Join(t.Tracked("B", 0.25f))            // 0.00 - 0.25
                  .AppendInterval(0.25f)               // to 0.75
                  .AppendCallback(t.Mark("c1"))        // 0.75
-                 .Append(t.Part("C", 0.5f))           // 0.75 - 1.25
-                 .Insert(0.25f, t.Part("D", 0.25f))   // 0.25 - 0.50
+                 .Append(t.Tracked("C", 0.5f))           // 0.75 - 1.25
+                 .Insert(0.25f, t.Tracked("D", 0.25f))   // 0.25 - 0.50
                  .InsertCallback(1.0f, t.Mark("c2"));  // 1.00
              return s;
          },
@@ -65,20 +65,20 @@ TEST_F(SequenceTest, PartsRunAtTheirPlacesInOrder) {
         {"prepend and join after a prepend",
          [](SequenceTest& t) {
              Sequence s = Tweens::NewSequence();
-             s.Append(t.Part("A", 0.25f))     // 0.00 - 0.25, then pushed on
+             s.Append(t.Tracked("A", 0.25f))     // 0.00 - 0.25, then pushed on
                  .PrependInterval(0.25f)      // A 0.25 - 0.50
-                 .Prepend(t.Part("B", 0.25f))  // B 0.00 - 0.25, A 0.50 - 0.75
-                 .Join(t.Part("C", 0.25f))    // alongside B
+                 .Prepend(t.Tracked("B", 0.25f))  // B 0.00 - 0.25, A 0.50 - 0.75
+                 .Join(t.Tracked("C", 0.25f))    // alongside B
                  .AppendCallback(t.Mark("c"));
              return s;
          },
          {{1, "B start"}, {1, "C start"}, {15, "B end"}, {15, "C end"}, {30, "A start"}, {45, "A end"},
           {45, "c"}, {45, "done"}}},
-        {"nested sequence, delayed part, callbacks at one time keep their order",
+        {"nested sequence, delayed tween, callbacks at one time keep their order",
          [](SequenceTest& t) {
              Sequence inner = Tweens::NewSequence();
-             inner.Append(t.Part("X", 0.25f)).AppendCallback(t.Mark("inner"));
-             Tween late = t.Part("Y", 0.25f);
+             inner.Append(t.Tracked("X", 0.25f)).AppendCallback(t.Mark("inner"));
+             Tween late = t.Tracked("Y", 0.25f);
              late.SetDelay(0.25f);
              Sequence s = Tweens::NewSequence();
              s.AppendCallback(t.Mark("first"))
@@ -109,7 +109,7 @@ TEST_F(SequenceTest, PartsRunAtTheirPlacesInOrder) {
     }
 }
 
-TEST_F(SequenceTest, LaterPartsStartFromWhereEarlierOnesLeft) {
+TEST_F(SequenceTest, LaterTweensStartFromWhereEarlierOnesLeft) {
     Object* o = Object::Create("o");
     Sequence s = Tweens::NewSequence();
     s.Append(Tweens::LocalMoveX(o, 1, 0.5f).SetEase(Ease::Linear))
@@ -131,7 +131,7 @@ TEST_F(SequenceTest, SequenceEaseBendsItsTimeline) {
     EXPECT_FLOAT_EQ(v, 1.0f);
 }
 
-TEST_F(SequenceTest, LoopingSequencesReplayTheirParts) {
+TEST_F(SequenceTest, LoopingSequencesReplayTheirTweens) {
     Object* o = Object::Create("o");
     int calls = 0, steps = 0, completes = 0;
     Sequence s = Tweens::NewSequence();
@@ -147,7 +147,7 @@ TEST_F(SequenceTest, LoopingSequencesReplayTheirParts) {
     EXPECT_EQ(completes, 1);
 }
 
-TEST_F(SequenceTest, YoyoSequencesRunTheirPartsBackAndCrossCallbacksBothWays) {
+TEST_F(SequenceTest, YoyoSequencesRunTheirTweensBackAndCrossCallbacksBothWays) {
     Object* o = Object::Create("o");
     int crossings = 0;
     Sequence s = Tweens::NewSequence();
@@ -185,7 +185,7 @@ TEST_F(SequenceTest, RestartReplaysFromTheStartValuesAfterTheDelay) {
     EXPECT_FLOAT_EQ(X(o), 1.0f);
 }
 
-TEST_F(SequenceTest, APartWhoseTargetDiesDropsOutAndTheRestGoesOn) {
+TEST_F(SequenceTest, ATweenWhoseTargetDiesDropsOutAndTheRestGoesOn) {
     Object* a = Object::Create("a");
     Object* b = Object::Create("b");
     int aCalls = 0;
@@ -203,21 +203,21 @@ TEST_F(SequenceTest, APartWhoseTargetDiesDropsOutAndTheRestGoesOn) {
     EXPECT_FLOAT_EQ(X(b), 1.0f);
 }
 
-TEST_F(SequenceTest, KillingASequenceSilencesItsParts) {
+TEST_F(SequenceTest, KillingASequenceSilencesItsTweens) {
     Object* o = Object::Create("o");
     int calls = 0;
     Sequence s = Tweens::NewSequence();
-    Tween part = Tweens::LocalMoveX(o, 1, 0.5f).OnUpdate([&] { ++calls; }).SetId("part");
-    s.Append(part).AppendCallback([&] { ++calls; }).SetId("seq");
+    Tween nested = Tweens::LocalMoveX(o, 1, 0.5f).OnUpdate([&] { ++calls; }).SetId("inner");
+    s.Append(nested).AppendCallback([&] { ++calls; }).SetId("seq");
     Run(5);
-    // Parts belong to their sequence: kill by id does not reach them.
-    EXPECT_EQ(Tweens::Kill("part"), 0);
-    EXPECT_TRUE(part.IsActive());
+    // Nested tweens belong to their sequence: kill by id does not reach them.
+    EXPECT_EQ(Tweens::Kill("inner"), 0);
+    EXPECT_TRUE(nested.IsActive());
     EXPECT_EQ(Tweens::Kill("seq"), 1);
     const int before = calls;
     Run(40);
     EXPECT_EQ(calls, before);
-    EXPECT_FALSE(part.IsActive());
+    EXPECT_FALSE(nested.IsActive());
 }
 
 TEST_F(SequenceTest, RefusedChangesWarnAndChangeNothing) {
@@ -225,9 +225,9 @@ TEST_F(SequenceTest, RefusedChangesWarnAndChangeNothing) {
     Object* o = Object::Create("o");
     Tween running = Tweens::LocalMoveX(o, 1, 1);
     Sequence s = Tweens::NewSequence();
-    Tween part = Tweens::Value(0, 1, 0.5f, [](float) {});
-    s.Append(part);
-    s.Append(part);  // already inside
+    Tween nested = Tweens::Value(0, 1, 0.5f, [](float) {});
+    s.Append(nested);
+    s.Append(nested);  // already inside
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "already in a sequence"));
     s.Append(s);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "into itself"));
@@ -240,9 +240,9 @@ TEST_F(SequenceTest, RefusedChangesWarnAndChangeNothing) {
     EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
     EXPECT_TRUE(running.IsPlaying());  // still on its own
 
-    part.Kill();
+    nested.Kill();
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "inside a sequence does nothing"));
-    EXPECT_TRUE(part.IsActive());
+    EXPECT_TRUE(nested.IsActive());
     Tween forever = Tweens::Value(0, 1, 0.25f, [](float) {}).SetLoops(-1);
     other.Append(forever);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "plays once inside a sequence"));
