@@ -1,3 +1,5 @@
+#include "engine/anim/animator.h"
+#include "engine/anim/sprite_resolver.h"
 #include "engine/app/application.h"
 #include "engine/audio/background_music.h"
 #include "engine/audio/mixer.h"
@@ -11,6 +13,8 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/services/services.h"
+#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 #include "engine/web/web.h"
 
 namespace engine {
@@ -57,6 +61,12 @@ void InstallEngineModules(const AppConfig& config) {
         SongPlayer::DispatchEnds();
     });
     Application::AddFocusHandler([](bool focused) { Mixer::SetPaused(!focused); });
+
+    // Tween: every tween steps once a frame, after components' Update and tasks.
+    Application::AddSystem(Phase::Update, [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+
+    // Anim: animators step after tweens, so parameters set in any Update count this frame.
+    Application::AddSystem(Phase::Update, [] { Animator::UpdateAll(); });
 }
 
 void ShutdownEngineModules() {
@@ -67,6 +77,10 @@ void ShutdownEngineModules() {
     // Audio
     BackgroundMusic::Reset();
     Mixer::Shutdown();
+    // Tween: nothing outlives the app, and no callback runs on the way out.
+    Tweens::Clear();
+    // Anim: the next run starts from the default sprite resolver.
+    SpriteResolver::Set(nullptr);
     RenderSystem::Reset();
     WorldRenderer::Reset();
     SortingLayers::Reset();
