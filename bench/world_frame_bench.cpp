@@ -1,4 +1,4 @@
-// One whole frame of a busy world: every object has a SpriteRenderer; the
+// One whole frame of a busy world: every object has a SpriteRenderer and an Animator; the
 // loop runs the update passes and submits the world pass to the null backend.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
+#include "engine/anim/sprite_resolver.h"
 #include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -24,7 +27,25 @@ struct WorldFrameScene {
     Camera* camera = nullptr;
     std::vector<Object*> objects;
     std::vector<SpriteRenderer*> renderers;
+    std::vector<Animator*> animators;
 };
+
+// Four frames at 12 fps, looping, with a trigger that jumps to a second state:
+// a small stand-in for a singing character.
+std::shared_ptr<const AnimatorController> BenchController() {
+    std::string error;
+    auto c = AnimatorController::Parse(R"({
+      "parameters": [{"name": "sing", "type": "trigger"}],
+      "states": [
+        {"name": "idle", "clip": {"frames": ["f0", "f1", "f2", "f3"], "fps": 12, "loop": true}},
+        {"name": "sing", "clip": {"frames": ["f3", "f2"], "fps": 12}}
+      ],
+      "transitions": [
+        {"from": "idle", "to": "sing", "conditions": [{"parameter": "sing", "mode": "if"}]},
+        {"from": "sing", "to": "idle", "hasExitTime": true, "exitTime": 1}
+      ]})", &error);
+    return c;
+}
 
 // The scene the benchmark measures: a portrait camera and `count` sprites from
 // one sheet spread over the view, on a few sorting orders. Add further
@@ -48,6 +69,10 @@ WorldFrameScene BuildWorldFrameScene(int count) {
         f->rect = {static_cast<float>(i % 2) * 32, static_cast<float>(i / 2) * 32, 32, 32};
         frames.push_back(f);
     }
+    SpriteResolver::Set([frames](std::string_view ref) -> SpritePtr {
+        return ref.size() == 2 && ref[0] == 'f' ? frames[static_cast<size_t>(ref[1] - '0') % frames.size()] : nullptr;
+    });
+    auto controller = BenchController();
     const int columns = 50;
     for (int i = 0; i < count; ++i) {
         Object* o = Object::Create("Sprite");
@@ -56,6 +81,10 @@ WorldFrameScene BuildWorldFrameScene(int count) {
              -4.6f + 9.2f * static_cast<float>(i / columns) / (count / columns + 1), 0});
         auto* r = o->AddComponent<SpriteRenderer>(frames[static_cast<size_t>(i) % frames.size()]);
         r->sortingOrder = i % 3;
+        auto* a = o->AddComponent<Animator>();
+        a->SetController(controller);
+        if (i % 7 == 0) a->SetTrigger("sing");
+        scene.animators.push_back(a);
         scene.objects.push_back(o);
         scene.renderers.push_back(r);
     }
