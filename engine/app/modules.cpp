@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
@@ -27,9 +28,14 @@ void InstallEngineModules(const AppConfig& config) {
         });
     }
     Application::AddSystem(Phase::Render, [] { RenderSystem::RenderFrame(); });
+
+    // Input: fingers, keys, lane keys, mouse, wheel and text, applied first thing each frame.
+    Input::Install();
 }
 
 void ShutdownEngineModules() {
+    // Input.
+    Input::Shutdown();
     RenderSystem::Reset();
     Resources::ClearCache();
     Graphics::Shutdown();
