@@ -5,6 +5,7 @@
 #include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 
@@ -31,9 +32,14 @@ void InstallEngineModules(const AppConfig& config) {
 
     // Input: fingers, keys, lane keys, mouse, wheel and text, applied first thing each frame.
     Input::Install();
+
+    // UI: canvases laid out, pointer and keyboard events after input, drawn at the UI order.
+    UiSystem::Install();
 }
 
 void ShutdownEngineModules() {
+    // UI.
+    UiSystem::Shutdown();
     // Input.
     Input::Shutdown();
     RenderSystem::Reset();
