@@ -31,6 +31,7 @@ struct EventState {
     Handle<Component> hover;
     Handle<Selectable> selected;
     bool navigation = true;
+    bool editingAtStart = false;
     float dragThreshold = 10;
 };
 
@@ -223,7 +224,11 @@ void ProcessKeys(Object* hovered) {
         s.selected.reset();
         sel = nullptr;
     }
-    if (sel && sel->capturesKeyboard()) return;
+    if (sel && sel->capturesKeyboard()) {
+        // Only Tab leaves a field being edited; every other key is its own.
+        if (s.navigation && Input::GetKeyRepeated(SDLK_TAB)) Tab(Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT));
+        return;
+    }
 
     struct Arrow {
         SDL_Keycode key;
@@ -250,6 +255,8 @@ void ProcessKeys(Object* hovered) {
 void EventSystem::Process() {
     auto& s = E();
     s.overUi.clear();
+    Selectable* focused = s.selected.get();
+    s.editingAtStart = focused && focused->capturesKeyboard();
     ProcessFingers();
     Object* hovered = nullptr;
     if (Input::mousePresent()) {
@@ -281,7 +288,7 @@ void EventSystem::SetSelected(Selectable* next) {
 
 bool EventSystem::isEditingText() {
     Selectable* s = E().selected.get();
-    return s && s->capturesKeyboard();
+    return E().editingAtStart || (s && s->capturesKeyboard());
 }
 
 void EventSystem::SetKeyboardNavigation(bool on) { E().navigation = on; }

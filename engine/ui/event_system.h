@@ -26,7 +26,8 @@ public:
 
     static Selectable* selected();
     static void SetSelected(Selectable* s);
-    // A text field is taking the keys.
+    // A text field is taking the keys, now or when this frame began (so the
+    // Escape that ends an edit is not also the back button).
     static bool isEditingText();
 
     // Play screens may turn it off so lane arrows do not move focus.
