@@ -65,6 +65,7 @@ void InputField::DeleteForward() {
 void InputField::BeginEdit() {
     if (editing_ || !IsInteractable()) return;
     editing_ = true;
+    beganFrame_ = Time::frameCount();
     caret_ = text_.size();
     blinkStart_ = Time::unscaledTime();
     Input::StartTextInput();
@@ -91,7 +92,9 @@ void InputField::OnDisable() {
 void InputField::Update() {
     Selectable::Update();
     if (!editing_) return;
-    if (Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER) || Input::GetKeyDown(SDLK_ESCAPE)) {
+    // The Enter that started the edit does not also end it.
+    const bool ends = Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER) || Input::GetKeyDown(SDLK_ESCAPE);
+    if (ends && beganFrame_ != Time::frameCount()) {
         EndEdit();
         return;
     }

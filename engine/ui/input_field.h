@@ -60,6 +60,7 @@ private:
     size_t caret_ = 0;
     bool editing_ = false;
     double blinkStart_ = 0;
+    int64_t beganFrame_ = -1;
     Handle<Image> caretImage_;
 };
 

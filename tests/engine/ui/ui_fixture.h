@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/input/simulated_input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
