@@ -18,7 +18,8 @@ public:
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
 
-    // Draws at the rect last laid out; alpha comes from the groups above.
+    // Draws at the rect last laid out, through UiDraw (which applies masks);
+    // alpha comes from the groups above.
     virtual void Draw(float alpha) = 0;
     // True when the screen point falls on it.
     virtual bool Raycast(Vec2 screenPoint);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/render/graphics.h"
+#include "engine/ui/ui_draw.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -38,7 +38,7 @@ public:
     }
     void Draw(const Texture* tex) const {
         if (!idx_.empty())
-            Graphics::DrawTriangles(tex, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
+            UiDraw::Triangles(tex, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
                                     static_cast<int>(idx_.size()));
     }
 

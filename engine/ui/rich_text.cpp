@@ -34,9 +34,9 @@ bool ReadTag(std::string_view s, size_t i, Token& out, size_t& length) {
 
 std::vector<Token> Tokenize(std::string_view s) {
     std::vector<Token> tokens;
-    auto literal = [&](std::string_view piece) {
+    auto literal = [&](std::string_view chunk) {
         if (tokens.empty() || tokens.back().kind != Token::Literal) tokens.push_back({});
-        tokens.back().text.append(piece);
+        tokens.back().text.append(chunk);
     };
     for (size_t i = 0; i < s.size();) {
         Token tag;
@@ -68,15 +68,15 @@ std::vector<Token> Tokenize(std::string_view s) {
 std::vector<RichRun> RichText::Parse(std::string_view text) {
     std::vector<RichRun> runs;
     std::vector<Color> stack;
-    auto add = [&](const std::string& piece) {
-        if (piece.empty()) return;
+    auto add = [&](const std::string& chunk) {
+        if (chunk.empty()) return;
         const bool has = !stack.empty();
         const Color c = has ? stack.back() : Color{};
         if (!runs.empty() && runs.back().hasColor == has && (!has || runs.back().color == c)) {
-            runs.back().text += piece;
+            runs.back().text += chunk;
             return;
         }
-        runs.push_back({piece, has, c});
+        runs.push_back({chunk, has, c});
     };
     for (const Token& t : Tokenize(text)) {
         if (t.kind == Token::Literal || !t.matched) add(t.text);

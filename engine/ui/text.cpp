@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/graphics.h"
+#include "engine/ui/ui_draw.h"
 #include "engine/ui/font.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/utf8.h"
@@ -44,9 +44,9 @@ std::vector<Atom> Split(const std::vector<RichRun>& runs, TTF_Font* font) {
             const bool space = c == ' ' || c == '\t';
             size_t j = i;
             while (j < s.size() && s[j] != '\n' && s[j] != '\r' && ((s[j] == ' ' || s[j] == '\t') == space)) ++j;
-            std::string piece = s.substr(i, j - i);
-            if (space) std::replace(piece.begin(), piece.end(), '\t', ' ');
-            atoms.push_back({space ? Atom::Space : Atom::Word, static_cast<int>(r), piece, Measure(font, piece)});
+            std::string chunk = s.substr(i, j - i);
+            if (space) std::replace(chunk.begin(), chunk.end(), '\t', ' ');
+            atoms.push_back({space ? Atom::Space : Atom::Word, static_cast<int>(r), chunk, Measure(font, chunk)});
             i = j;
         }
     }
@@ -96,11 +96,11 @@ std::vector<std::vector<Atom>> BreakLines(const std::vector<Atom>& atoms, TTF_Fo
                 const std::string& s = atoms[k].text;
                 for (size_t p = 0; p < s.size();) {
                     const size_t q = Utf8::NextBoundary(s, p);
-                    Atom piece{Atom::Word, atoms[k].run, s.substr(p, q - p), 0};
-                    piece.w = Measure(font, piece.text);
-                    if (lineW > 0 && lineW + static_cast<float>(piece.w) > wrap) newLine();
-                    lineW += static_cast<float>(piece.w);
-                    lines.back().push_back(std::move(piece));
+                    Atom chunk{Atom::Word, atoms[k].run, s.substr(p, q - p), 0};
+                    chunk.w = Measure(font, chunk.text);
+                    if (lineW > 0 && lineW + static_cast<float>(chunk.w) > wrap) newLine();
+                    lineW += static_cast<float>(chunk.w);
+                    lines.back().push_back(std::move(chunk));
                     p = q;
                 }
             }
@@ -232,7 +232,7 @@ void Text::Draw(float alpha) {
                 const Vec2 d{std::round(q[0].position.x) - q[0].position.x, std::round(q[0].position.y) - q[0].position.y};
                 for (auto& v : q) v.position += d;
             }
-            Graphics::DrawQuad(l.texture.get(), q);
+            UiDraw::Quad(l.texture.get(), q);
         }
     }
 }

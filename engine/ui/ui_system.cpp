@@ -4,7 +4,6 @@
 
 #include "engine/app/application.h"
 #include "engine/core/object.h"
-#include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/ui_draw.h"
 
 namespace engine {
 
@@ -178,13 +178,11 @@ void UiSystem::Draw() {
     for (const Item& it : items) {
         Graphic* g = it.graphic.get();
         if (!g) continue;
-        if (it.clipped) {
-            if (it.clip.w <= 0 || it.clip.h <= 0) continue;
-            Graphics::PushClip(it.clip);
-        }
+        if (it.clipped && (it.clip.w <= 0 || it.clip.h <= 0)) continue;
+        UiDraw::SetClip(it.clipped ? &it.clip : nullptr);
         g->Draw(it.alpha);
-        if (it.clipped) Graphics::PopClip();
     }
+    UiDraw::SetClip(nullptr);
 }
 
 int64_t UiSystem::passId() { return U().pass; }
