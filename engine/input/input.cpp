@@ -7,6 +7,7 @@
 
 #include "engine/app/application.h"
 #include "engine/input/lane_keys.h"
+#include "engine/log/log.h"
 #include "engine/render/graphics.h"
 #include "engine/time/time.h"
 
@@ -281,6 +282,8 @@ void ResetState() {
 void Input::Install() {
     ResetState();
     LaneKeys::ResetDefaults();
+    // Desktop SDL starts with text input on; it stays off until a field edits (no phone keyboard popping up).
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
     Application::AddEventHandler([](const SDL_Event& e) { HandleEvent(e); });
     Application::AddSystem(Phase::EarlyUpdate, [] { Update(); });
     Application::AddFocusHandler([](bool focused) {
@@ -396,7 +399,19 @@ void Input::Update() {
 
 const std::vector<Touch>& Input::touches() { return S().touches; }
 int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const Touch& Input::GetTouch(int index) { return S().touches.at(static_cast<size_t>(index)); }
+const Touch& Input::GetTouch(int index) {
+    static const Touch none = [] {
+        Touch t;
+        t.fingerId = -1;
+        t.phase = TouchPhase::Canceled;
+        return t;
+    }();
+    if (index < 0 || index >= touchCount()) {
+        Log::Warning("Input: there is no touch " + std::to_string(index) + " (touches: " + std::to_string(touchCount()) + ")");
+        return none;
+    }
+    return S().touches[static_cast<size_t>(index)];
+}
 const Touch* Input::FindTouch(int fingerId) { return Find(fingerId); }
 
 bool Input::GetKey(SDL_Keycode key) { return S().held.count(key) > 0; }

@@ -34,6 +34,7 @@ public:
     // Fingers down this frame, or ended this frame, in the order they began.
     static const std::vector<Touch>& touches();
     static int touchCount();
+    // Out of range: a warning and a touch with fingerId -1.
     static const Touch& GetTouch(int index);
     static const Touch* FindTouch(int fingerId);
 

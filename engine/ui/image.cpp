@@ -126,7 +126,10 @@ void Image::Draw(float alpha) {
         float l = s->border[0] * k, b = s->border[1] * k, rr = s->border[2] * k, t = s->border[3] * k;
         // Too small for its borders: they shrink together.
         const float fx = l + rr > r.w ? r.w / (l + rr) : 1, fy = t + b > r.h ? r.h / (t + b) : 1;
-        l *= fx, rr *= fx, t *= fy, b *= fy;
+        l *= fx;
+        rr *= fx;
+        t *= fy;
+        b *= fy;
         const float tw = static_cast<float>(s->texture ? s->texture->width() : 1);
         const float th = static_cast<float>(s->texture ? s->texture->height() : 1);
         const float xs[4] = {r.x, r.x + l, r.x + r.w - rr, r.x + r.w};

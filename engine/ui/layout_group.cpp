@@ -4,6 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ std::vector<RectTransform*> Children(const Object* o) {
     std::vector<RectTransform*> out;
     for (Object* c : o->children())
         if (c->activeSelf())
-            if (auto* rt = c->GetComponent<RectTransform>()) out.push_back(rt);
+            if (RectTransform* rt = UiRoles::RectOf(c)) out.push_back(rt);
     return out;
 }
 }  // namespace
@@ -42,7 +43,8 @@ void LayoutGroup::Arrange(const Rect& self) const {
                      self.h - padding.top - padding.bottom};
     const Vec2 align = AlignmentFactor(childAlignment);
     const float mainRoom = vertical ? inner.h : inner.w;
-    const float used = ContentLength() - (vertical ? padding.top + padding.bottom : padding.left + padding.right);
+    float used = 0;
+    for (size_t i = 0; i < kids.size(); ++i) used += (vertical ? kids[i]->sizeDelta.y : kids[i]->sizeDelta.x) + (i ? spacing : 0);
     float along = (mainRoom - used) * (vertical ? align.y : align.x);
     for (RectTransform* rt : kids) {
         Vec2 size = rt->sizeDelta;

@@ -65,7 +65,14 @@ void RectTransform::ResolveRoot(const Rect& area, const Mat4& toScreen, Canvas* 
     pass_ = pass;
 }
 
-Vec2 RectTransform::ScreenToLocal(Vec2 p) const { return toScreen_.InverseAffine().MultiplyPoint({p.x, p.y, 0}).xy(); }
+Vec2 RectTransform::ScreenToLocal(Vec2 p) const {
+    // Pointer tests ask many rects each frame; each inverts its matrix once a layout.
+    if (fromScreenPass_ != pass_ || pass_ < 0) {
+        fromScreen_ = toScreen_.InverseAffine();
+        fromScreenPass_ = pass_;
+    }
+    return fromScreen_.MultiplyPoint({p.x, p.y, 0}).xy();
+}
 
 Rect RectTransform::screenRect() const {
     const Vec2 c[4] = {LocalToScreen({rect_.x, rect_.y}), LocalToScreen({rect_.x + rect_.w, rect_.y}),

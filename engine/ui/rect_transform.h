@@ -61,6 +61,8 @@ public:
 private:
     Rect rect_;
     Mat4 toScreen_;
+    mutable Mat4 fromScreen_;
+    mutable int64_t fromScreenPass_ = -1;
     Handle<Canvas> canvas_;
     float scale_ = 1;
     int64_t pass_ = -1;

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 #include "engine/ui/ui_draw.h"
+#include "engine/ui/ui_roles.h"
 
 namespace engine {
 
@@ -55,7 +56,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 bool HasCanvasAbove(const Object* o) {
     for (const Object* p = o->parent(); p; p = p->parent())
-        if (auto* c = p->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return true;
+        for (const auto& c : p->components())
+            if ((UiRoles::Of(c.get()) & UiRoles::kCanvas) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -75,37 +77,47 @@ void Visit(Object* o, const Rect& r, const Mat4& m, Branch b, Canvas* canvas, fl
     auto& s = U();
     const LayoutGroup* group = nullptr;
     const auto& comps = o->components();
+    uint32_t seen = 0;
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        const uint32_t roles = UiRoles::Of(c);
+        if (!(roles & ~UiRoles::kRect) || !c->isActiveAndEnabled()) continue;
+        seen |= roles;
+        if (roles & UiRoles::kGroup) {
+            const auto* g = static_cast<const CanvasGroup*>(c);
             b.alpha *= g->alpha;
             b.blocks = b.blocks && g->blocksRaycasts;
-        } else if (dynamic_cast<RectMask*>(c)) {
+        }
+        if (roles & UiRoles::kMask) {
             const Rect area = Bounds(r, m);
             b.clip = b.clipped ? Intersect(b.clip, area) : area;
             b.clipped = true;
-        } else if (auto* lg = dynamic_cast<LayoutGroup*>(c)) {
-            group = lg;
         }
-        if (dynamic_cast<ILateLayout*>(c)) s.late.emplace_back(c);
+        if (roles & UiRoles::kLayoutGroup) group = static_cast<const LayoutGroup*>(c);
+        if (roles & UiRoles::kLateLayout) s.late.emplace_back(c);
     }
-    for (size_t i = 0; i < comps.size(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(comps[i].get()); g && g->isActiveAndEnabled())
-            s.items.push_back({Handle<Graphic>(g), b.alpha, b.blocks, b.clipped, b.clip});
+    if (seen & UiRoles::kGraphic)
+        for (size_t i = 0; i < comps.size(); ++i)
+            if (Component* c = comps[i].get(); (UiRoles::Of(c) & UiRoles::kGraphic) && c->isActiveAndEnabled())
+                s.items.push_back({Handle<Graphic>(static_cast<Graphic*>(c)), b.alpha, b.blocks, b.clipped, b.clip});
     if (group) group->Arrange(r);
     const auto& kids = o->children();
     for (size_t i = 0; i < kids.size(); ++i) {
         Object* child = kids[i];
         if (!child->activeInHierarchy()) continue;
-        auto* rt = child->GetComponent<RectTransform>();
+        RectTransform* rt = nullptr;
+        const LayoutGroup* fit = nullptr;
+        for (const auto& c : child->components()) {
+            const uint32_t roles = UiRoles::Of(c.get());
+            if ((roles & UiRoles::kRect) && !rt) rt = static_cast<RectTransform*>(c.get());
+            if ((roles & UiRoles::kLayoutGroup) && c->isActiveAndEnabled()) fit = static_cast<const LayoutGroup*>(c.get());
+        }
         if (!rt) {
             // An object without a rect passes its parent's rect on.
             Visit(child, r, m, b, canvas, scale);
             continue;
         }
-        if (auto* lg = child->GetComponent<LayoutGroup>(); lg && lg->isActiveAndEnabled() && lg->fitContent)
-            lg->FitSelf(rt);
+        if (fit && fit->fitContent) fit->FitSelf(rt);
         rt->Resolve(r, m, canvas, scale, s.pass);
         const Rect childRect = rt->rect();
         const Mat4 childMatrix = rt->localToScreen();
