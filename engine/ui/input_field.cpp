@@ -116,6 +116,7 @@ void InputField::LateUpdate() {
     if (label) {
         label->text = text_;
         label->richText = false;  // what was typed shows as typed
+        label->horizontalOverflow = Text::HorizontalOverflow::Overflow;
     }
     if (Text* ph = placeholder.get()) ph->SetEnabled(text_.empty());
     Image* caret = label ? Caret() : nullptr;

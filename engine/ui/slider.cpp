@@ -88,6 +88,11 @@ void Slider::Awake() {
     UpdateVisuals();
 }
 
+void Slider::Update() {
+    Selectable::Update();
+    UpdateVisuals();  // min, max or direction may have changed
+}
+
 void Slider::OnCloned(const CloneMap& map) {
     Selectable::OnCloned(map);
     fillRect = map.Map(fillRect);

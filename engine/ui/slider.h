@@ -33,6 +33,7 @@ public:
     void OnDrag(PointerEvent& e) override;
     bool OnMove(Vec2 direction) override;
     void Awake() override;
+    void Update() override;
     void OnCloned(const CloneMap& map) override;
 
 private:

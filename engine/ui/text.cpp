@@ -269,7 +269,10 @@ Vec2 Text::CaretOffset(size_t byteIndex, float* lineHeight) {
     const int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(font) * lineSpacing)));
     size_t lineIndex = 0, lineStart = 0;
     for (size_t i = 0; i < byteIndex; ++i)
-        if (text[i] == '\n') ++lineIndex, lineStart = i + 1;
+        if (text[i] == '\n') {
+            ++lineIndex;
+            lineStart = i + 1;
+        }
     const size_t lines = std::max<size_t>(1, layout_.lines.size());
     const int lineWidth = lineIndex < layout_.lines.size() ? layout_.lines[lineIndex].width : 0;
     const Vec2 align = AlignmentFactor(alignment);

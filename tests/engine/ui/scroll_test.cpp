@@ -96,7 +96,8 @@ TEST_F(ScrollTest, DragMovesTheContentThenItGlidesAndSlowsToAStop) {
         const float now = sr->scrollOffset().y, step = now - last;
         EXPECT_GT(step, 0) << "frame " << i;
         EXPECT_LT(step, lastStep + 1e-3f) << "frame " << i;
-        last = now, lastStep = step;
+        last = now;
+        lastStep = step;
     }
     ASSERT_TRUE(StepUntil([&] { return sr->velocity().y == 0; }, 2000));
     const float stopped = sr->scrollOffset().y;
