@@ -5,6 +5,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/song_player.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
@@ -15,6 +16,7 @@
 #include "engine/services/services.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/ui_system.h"
 #include "engine/web/web.h"
 
 namespace engine {
@@ -67,9 +69,19 @@ void InstallEngineModules(const AppConfig& config) {
 
     // Anim: animators step after tweens, so parameters set in any Update count this frame.
     Application::AddSystem(Phase::Update, [] { Animator::UpdateAll(); });
+
+    // Input: fingers, keys, lane keys, mouse, wheel and text, applied first thing each frame.
+    Input::Install();
+
+    // UI: canvases laid out, pointer and keyboard events after input, drawn at the UI order.
+    UiSystem::Install();
 }
 
 void ShutdownEngineModules() {
+    // UI.
+    UiSystem::Shutdown();
+    // Input.
+    Input::Shutdown();
     // Services: drop the stand-ins (their overlay textures go before the renderer).
     Services::Shutdown();
     Web::Shutdown();
