@@ -1,13 +1,11 @@
 #include "scenes/scenes.h"
 
-#include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "scenes/start_scene.h"
 
 namespace scenes {
 
-void RegisterAll() {
-    engine::SceneManager::Register("Start", [] { engine::Object::Create("Start"); });
-}
+void RegisterAll() { engine::SceneManager::Register("Start", SetupStartScene); }
 
 std::string FirstScene() { return "Start"; }
 
