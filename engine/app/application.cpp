@@ -23,6 +23,8 @@ struct AppState {
     bool quit = false;
     bool focused = true;
     bool sdlEvents = false;
+    // Headless because no display was found (not asked for): keeps to real time like a windowed game.
+    bool pacedHeadless = false;
     std::string dataPath, assetsPath;
     std::vector<std::function<void()>> systems[static_cast<int>(Phase::Count)];
     std::vector<std::function<void(const SDL_Event&)>> eventHandlers;
@@ -104,9 +106,11 @@ bool Application::ParseArgs(int argc, char** argv, AppConfig& c, std::string& er
 bool Application::Init(const AppConfig& config) {
     auto& a = A();
     a.config = config;
+    a.pacedHeadless = false;
     if (!a.config.headless && !HasDisplay()) {
         std::fprintf(stderr, "No display found: running headless.\n");
         a.config.headless = true;
+        a.pacedHeadless = true;
     }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("SDL could not start: ") + SDL_GetError());
@@ -116,6 +120,7 @@ bool Application::Init(const AppConfig& config) {
     if (!a.config.headless && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "No display could be opened (%s): running headless.\n", SDL_GetError());
         a.config.headless = true;
+        a.pacedHeadless = true;
     }
     Time::Reset();
     Time::UseVirtualClock(a.config.headless);
@@ -194,7 +199,7 @@ int Application::Run() {
     while (!a.quit) {
         const uint64_t start = SDL_GetPerformanceCounter();
         RunFrame();
-        if (!Time::IsVirtual()) {
+        if (!Time::IsVirtual() || a.pacedHeadless) {
             // Pace to the target rate when vsync does not.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
