@@ -34,8 +34,9 @@ public:
         int next_ = 1;
     };
 
-    // Preference naming where the values come from: an http(s) URL or a JSON
-    // file; without it, "remote_config.json" in the data folder.
+    // Preference naming where the values come from: an http(s) URL, or a JSON
+    // file (absolute, or in the data folder); without it "remote_config.json"
+    // in the data folder, read only when it is there.
     static constexpr const char* kSourcePref = "remote_config_source";
     static constexpr const char* kDefaultSourceFile = "remote_config.json";
     static constexpr size_t kMaxKeyLength = 12;
