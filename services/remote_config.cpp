@@ -1,0 +1,354 @@
+#include "services/remote_config.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <variant>
+
+#include "engine/app/application.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/services/json_remote_config.h"
+#include "foundation/game_constants.h"
+
+namespace {
+
+using GC = GameConstants;
+
+// Values that a later division or range cannot take; such a value is
+// refused and the current one kept.
+enum class Rule { Any, AboveZero, AtLeastOne, NotNegative, Difficulty };
+
+struct Row {
+    const char* key;
+    std::variant<engine::Color*, int*, float*, std::string*> field;
+    Rule rule = Rule::Any;
+};
+
+// In the order the values are read.
+const std::array<Row, 67>& Table() {
+    static const std::array<Row, 67> rows{{
+        {"maColor", &GC::MAIN_COLOR},
+        {"disColor", &GC::DISABLED_COLOR},
+        {"brColor", &GC::BRIGHT_COLOR},
+        {"buColor", &GC::BUTTON_COLOR},
+        {"daColor", &GC::DARK_COLOR},
+        {"NATUSONG", &GC::NUMBER_ADS_TO_UNLOCK_SONG},
+        {"NSTUSONG", &GC::NUMBER_STARS_TO_UNLOCK_SONG},
+        {"NTPGCSADS", &GC::MIN_SONGS_PLAYED_FOR_ADS},
+        {"TBTAVIDEO", &GC::TIME_BETWEEN_ADS_SHORT},
+        {"TBTAVIDEO2", &GC::TIME_BETWEEN_ADS_LONG},
+        {"NTPGCSRATE", &GC::REMOTE_VALUE_NTPGCSRATE},
+        {"MNBGEN", &GC::REMOTE_VALUE_MNBGEN},
+        {"TPGSCSA", &GC::MIN_LAUNCHES_FOR_LOADING_ADS},
+        {"MAXHEL", &GC::DEFAULT_MAX_HEALTH, Rule::AtLeastOne},  // the health bar divides by it
+        {"MAXHLNC", &GC::MAX_HP_LOSS_LONG_NOTE, Rule::AtLeastOne},  // upper end of a clamp from 1
+        {"HINSAM", &GC::HEALTH_INCREASE_AMOUNT},
+        {"HDCSAM", &GC::HEALTH_DECREASE_AMOUNT},
+        {"ISOPNINTU", &GC::IS_OPPONENT_NOTE_IN_TUTORIAL},
+        {"ISSHADSPU", &GC::IS_SHOW_PROMO_BANNER},
+        {"ISSHOWCHAR", &GC::IS_SHOW_CHARACTER},
+        {"ISBINGAME", &GC::IS_BANNER_IN_GAME},
+        {"ISUSEBSER", &GC::IS_USE_BACKUP_SERVER},
+        {"NUMBCFCHAR", &GC::NUMBER_BEATS_CHANGE_FOCUS},
+        {"MAXWSIGAME", &GC::MAX_WEEK_IN_GAME},
+        {"ISSHCHSELEC", &GC::IS_SHOW_CHARACTER_SELECT},
+        {"ISCLLAPI", &GC::IS_CALL_API},
+        {"SDWEEKSRT", &GC::WEEK_SORT_ORDER},
+        {"CTSBTCHPL", &GC::CUSTOM_SONG_NOTES_PER_TURN},
+        {"NUMLVSBING", &GC::NUMBER_LEVELS_SHOW_BANNER_IN_GAME},
+        {"NUMREVIVAL", &GC::MAX_REVIVAL},
+        {"REPLDLGTYPE", &GC::REPLAY_DIALOG_TYPE},
+        {"ISGBANNERFU", &GC::IS_GET_BANNER_FROM_REMOTE_CONFIG},
+        {"DGDMODE", &GC::DEFAULT_DIFFICULT_MODE, Rule::Difficulty},  // picks a level file by index
+        {"DBSPEED", &GC::DEFAULT_BOX_SPEED, Rule::AboveZero},  // divides the speed rate
+        {"DBSIZE", &GC::DEFAULT_BOX_SIZE, Rule::AboveZero},  // divides long-note lengths
+        {"DTPMUSIC", &GC::DELAY_TIME_PLAY_MUSIC},
+        {"DTCDEF", &GC::DELAY_TIME_DEFAULT},
+        {"MINTCF", &GC::MIN_TIME_CHANGE_FOCUS},
+        {"MINDCF", &GC::MIN_DISTANCE_CHANGE_FOCUS},
+        {"OBOXT", &GC::BOX_TOUCH_OFFSET, Rule::NotNegative},  // half-width of the touch range
+        {"LINEPOSY", &GC::LINE_POS_Y},
+        {"PLINEPOSY", &GC::P_LINE_POS_Y},
+        {"MINTSOAMN", &GC::MIN_TIME_SHOW_OPPONENT_NOTE},
+        {"MAXMTTAREA", &GC::MAX_MULTIPLIER_TOUCH_AREA, Rule::NotNegative},  // scales the touch range
+        {"TIMEPGFR", &GC::MAX_LAUNCHES_FOR_FREE_REVIVAL},
+        {"TIMEPSFR", &GC::MAX_SONG_TIME_FOR_FREE_REVIVAL},
+        {"TIMEUDAR", &GC::TIME_UNDEAD_AFTER_REVIVAL},
+        {"TIMEMRBAR", &GC::TIME_MUSIC_REWIND_ON_REVIVAL},
+        {"COUNTRYNCA", &GC::COUNTRY_NOTICE_CONTACT_ADMIN},
+        {"TBNAAAOA", &GC::TIME_BETWEEN_APP_OPEN_ADS},
+        {"TIMEWLAOA", &GC::TIME_WAIT_LOAD_APP_OPEN_ADS},
+        {"TIMEB2NCI", &GC::MIN_TIME_BETWEEN_TWO_NOTES},
+        {"CUSWPSM", &GC::CAN_UNLOCK_SONG_IN_STORY_MODE},
+        {"UNAB", &GC::PROMO_BANNER_SOURCE},
+        {"TDDBSPEED", &GC::TWO_DRAVIK_DEFAULT_BOX_SPEED, Rule::AboveZero},  // divides the duel's speed rate
+        {"TDLINEPY", &GC::TWO_DRAVIK_LINE_POS_Y},
+        {"TDMINTCF", &GC::TWO_DRAVIK_MIN_TIME_CHANGE_FOCUS},
+        {"TDMINDCF", &GC::TWO_DRAVIK_MIN_DISTANCE_CHANGE_FOCUS},
+        {"TDMUW", &GC::TWO_DRAVIK_MODE_UNLOCK_WEEK},
+        {"NUMUW", &GC::NOTE_UP_MODE_UNLOCK_WEEK},
+        {"CHMUW", &GC::CHALLENGE_MODE_UNLOCK_WEEK},
+        {"IGTSGIFT", &GC::IS_GO_TO_GAME_FIRST_TIME},
+        {"NTSAOD", &GC::MAX_APP_OPEN_ADS_PER_SESSION},
+        {"MTSMN", &GC::REMOTE_VALUE_MTSMN},
+        {"MTMNCL", &GC::REMOTE_VALUE_MTMNCL},
+        {"LBMUW", &GC::LUMBO_MODE_UNLOCK_WEEK},
+        {"SGMUW", &GC::SHOOTING_MODE_UNLOCK_WEEK},
+    }};
+    return rows;
+}
+
+// Why a value is refused, or null when it is fine.
+const char* Refusal(Rule rule, double v) {
+    switch (rule) {
+        case Rule::Any: return nullptr;
+        case Rule::AboveZero: return v > 0 ? nullptr : "it must be above 0";
+        case Rule::AtLeastOne: return v >= 1 ? nullptr : "it must be at least 1";
+        case Rule::NotNegative: return v >= 0 ? nullptr : "it must not be negative";
+        case Rule::Difficulty: return v >= 0 && v <= 2 ? nullptr : "it must be 0, 1 or 2";
+    }
+    return nullptr;
+}
+
+std::string FloatText(float f) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, f);
+    return ec == std::errc() ? std::string(buf, end) : std::to_string(f);
+}
+
+std::string_view Trim(std::string_view s) {
+    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The whole text as a number of type T, a leading '+' allowed.
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    text = Trim(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    if (text.empty()) return false;
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+bool HexDigit(char c, int& out) {
+    if (c >= '0' && c <= '9') out = c - '0';
+    else if (c >= 'a' && c <= 'f') out = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F') out = c - 'A' + 10;
+    else return false;
+    return true;
+}
+
+struct NamedColor {
+    const char* name;
+    uint8_t r, g, b;
+};
+
+constexpr NamedColor kColorNames[] = {
+    {"black", 0, 0, 0},        {"white", 255, 255, 255}, {"red", 255, 0, 0},      {"lime", 0, 255, 0},
+    {"green", 0, 128, 0},      {"blue", 0, 0, 255},      {"yellow", 255, 255, 0}, {"cyan", 0, 255, 255},
+    {"aqua", 0, 255, 255},     {"magenta", 255, 0, 255}, {"fuchsia", 255, 0, 255}, {"silver", 192, 192, 192},
+    {"gray", 128, 128, 128},   {"grey", 128, 128, 128},  {"maroon", 128, 0, 0},   {"olive", 128, 128, 0},
+    {"purple", 128, 0, 128},   {"teal", 0, 128, 128},    {"navy", 0, 0, 128},     {"orange", 255, 165, 0},
+};
+
+}  // namespace
+
+// ---- event ----
+
+int RemoteConfig::LoadEvent::Subscribe(RemoteConfigLoadHandler handler) {
+    const int id = next_++;
+    handlers_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void RemoteConfig::LoadEvent::Unsubscribe(int id) {
+    std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+}
+
+void RemoteConfig::LoadEvent::Invoke() {
+    // A handler may subscribe or leave while the event runs.
+    auto copy = handlers_;
+    for (auto& [id, handler] : copy)
+        if (handler) handler();
+}
+
+// ---- lookups ----
+
+bool RemoteConfig::IsRemoteReady() {
+    RemoteConfig* rc = ins.get();
+    return rc && rc->remoteReady_;
+}
+
+std::string RemoteConfig::GetRemoteString(std::string_view key, std::string_view defaultValue) {
+    if (key.size() > kMaxKeyLength) engine::Log::Error("ERROR : KEY IS NOT ALLOW THAN 12");
+    std::string cached = engine::Prefs::GetString(key, defaultValue);
+    if (!IsRemoteReady()) return cached;
+    std::string value = engine::RemoteConfigSource::Get().GetString(key, std::string(defaultValue));
+    // Kept even when it is the default, so the next start sees what the service said.
+    engine::Prefs::SetString(key, value);
+    return value;
+}
+
+int RemoteConfig::GetRemoteInt(std::string_view key, int fallback) {
+    int value = 0;
+    return ParseNumber(GetRemoteString(key), value) ? value : fallback;
+}
+
+float RemoteConfig::GetRemoteFloat(std::string_view key, float fallback) {
+    float value = 0;
+    // "nan" and "inf" read as numbers but are no use as a tuning value.
+    if (!ParseNumber(GetRemoteString(key), value) || !std::isfinite(value)) return fallback;
+    engine::Log::Info(std::string(key) + " = " + FloatText(value));
+    return value;
+}
+
+engine::Color RemoteConfig::GetRemoteColor(std::string_view key, engine::Color fallback) {
+    engine::Color value;
+    return ParseHtmlColor(GetRemoteString(key), value) ? value : fallback;
+}
+
+bool RemoteConfig::ParseHtmlColor(std::string_view text, engine::Color& out) {
+    text = Trim(text);
+    if (text.empty()) return false;
+    if (text.front() != '#') {
+        std::string lower(text);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        for (const NamedColor& c : kColorNames) {
+            if (lower == c.name) {
+                out = engine::Color::FromRGBA8(c.r, c.g, c.b);
+                return true;
+            }
+        }
+        return false;
+    }
+    std::string_view hex = text.substr(1);
+    const size_t n = hex.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8) return false;
+    const bool shortForm = n <= 4;
+    const size_t per = shortForm ? 1 : 2;
+    uint8_t channels[4] = {0, 0, 0, 255};
+    for (size_t c = 0; c < n / per; ++c) {
+        int hi = 0, lo = 0;
+        if (!HexDigit(hex[c * per], hi)) return false;
+        if (shortForm) {
+            lo = hi;  // "#F00" is "#FF0000"
+        } else if (!HexDigit(hex[c * per + 1], lo)) {
+            return false;
+        }
+        channels[c] = static_cast<uint8_t>(hi * 16 + lo);
+    }
+    out = engine::Color::FromRGBA8(channels[0], channels[1], channels[2], channels[3]);
+    return true;
+}
+
+std::vector<std::string> RemoteConfig::Keys() {
+    std::vector<std::string> keys;
+    for (const Row& row : Table()) keys.emplace_back(row.key);
+    return keys;
+}
+
+// ---- applying ----
+
+void RemoteConfig::LoadNewConfig() {
+    auto refuse = [](const Row& row, const std::string& value, const char* why, const std::string& kept) {
+        engine::Log::Warning("Remote config: " + std::string(row.key) + " = " + value + " refused, " + why +
+                             "; keeping " + kept);
+    };
+    for (const Row& row : Table()) {
+        if (auto* color = std::get_if<engine::Color*>(&row.field)) {
+            **color = GetRemoteColor(row.key, **color);
+        } else if (auto* text = std::get_if<std::string*>(&row.field)) {
+            // Text keys keep the current value only when the service gives nothing.
+            std::string value = GetRemoteString(row.key);
+            if (!value.empty()) **text = std::move(value);
+        } else if (auto* number = std::get_if<int*>(&row.field)) {
+            const int value = GetRemoteInt(row.key, **number);
+            if (const char* why = Refusal(row.rule, value)) {
+                refuse(row, std::to_string(value), why, std::to_string(**number));
+            } else {
+                **number = value;
+            }
+        } else if (auto* real = std::get_if<float*>(&row.field)) {
+            const float value = GetRemoteFloat(row.key, **real);
+            if (const char* why = Refusal(row.rule, value)) {
+                refuse(row, FloatText(value), why, FloatText(**real));
+            } else {
+                **real = value;
+            }
+        }
+    }
+}
+
+// ---- lifecycle ----
+
+RemoteConfig* RemoteConfig::CreateInstance() {
+    if (RemoteConfig* live = ins.get()) return live;
+    engine::Object* obj = engine::Object::Create("RemoteConfig");
+    obj->DontDestroyOnLoad();
+    return obj->AddComponent<RemoteConfig>();
+}
+
+void RemoteConfig::Awake() {
+    if (RemoteConfig* live = ins.get(); live && live != this) {
+        engine::World::Destroy(object());
+        return;
+    }
+    ins = this;
+    object()->DontDestroyOnLoad();
+    // The values kept from the last run apply at once; the service is not ready yet.
+    LoadNewConfig();
+    onRemoteConfigLoad.Invoke();
+    StartFetch();
+}
+
+void RemoteConfig::StartFetch() {
+    if (!engine::RemoteConfigSource::Current()) {
+        // Our stand-in: a JSON file or a URL, named by a setting.
+        engine::JsonRemoteConfig::Settings settings;
+        settings.cacheFile = "remote_config_cache.json";  // never over the file it reads
+        const std::string source = engine::Prefs::GetString(kSourcePref);
+        if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) {
+            settings.url = source;
+        } else {
+            settings.path = source.empty() ? engine::Application::dataPath() + "/" + kDefaultSourceFile : source;
+            if (settings.path.front() != '/') settings.path = engine::Application::dataPath() + "/" + settings.path;
+            std::error_code ec;
+            if (!std::filesystem::exists(settings.path, ec)) {
+                engine::Log::Info("Remote config: no " + settings.path + "; playing with the kept values");
+                return;
+            }
+        }
+        engine::RemoteConfigSource::Set(std::make_unique<engine::JsonRemoteConfig>(std::move(settings)));
+    }
+    fetch_ = engine::RemoteConfigSource::Get().Fetch();
+}
+
+void RemoteConfig::Update() {
+    if (isLoad || !fetch_ || !fetch_->isDone) return;
+    const bool ok = fetch_->ok;
+    fetch_.reset();
+    // A failed fetch leaves the kept values in force for this run.
+    if (!ok) return;
+    remoteReady_ = true;
+    isLoad = true;
+    LoadNewConfig();
+    engine::Prefs::Save();
+    onRemoteConfigLoad.Invoke();
+}
+
+void RemoteConfig::OnDestroy() {
+    if (ins.get() == this) ins.reset();
+}
