@@ -66,6 +66,13 @@ void EngineTest::TearDown() {
     engine::Application::ResetForTests();
 }
 
+void EngineTest::Restart() {
+    engine::AppConfig config = engine::Application::config();
+    engine::Application::Shutdown();
+    engine::Application::ResetForTests();
+    ASSERT_TRUE(engine::Application::Init(config));
+}
+
 void EngineTest::Step(int n) {
     for (int i = 0; i < n; ++i) engine::Application::RunFrame();
 }

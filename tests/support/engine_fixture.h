@@ -34,6 +34,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Shuts the app down and starts it again on the same data folder, as a player
+    // quitting and coming back would.
+    void Restart();
+
     // Runs n whole frames of the loop (1/60 s each on the virtual clock).
     void Step(int n = 1);
     // Runs frames until pred holds or maxFrames pass; true when it held.

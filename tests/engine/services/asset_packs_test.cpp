@@ -42,12 +42,6 @@ protected:
         EXPECT_TRUE(StepUntilReal([&] { return r->isDone; }));
         return r;
     }
-    void Restart() {
-        AppConfig config = Application::config();
-        Application::Shutdown();
-        Application::ResetForTests();
-        ASSERT_TRUE(Application::Init(config));
-    }
 
     testing_support::TempDir source_;
 };

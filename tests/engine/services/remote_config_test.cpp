@@ -30,13 +30,6 @@ protected:
         EXPECT_TRUE(StepUntilReal([&] { return fetch->isDone; }));
         return fetch;
     }
-    // Shuts the app down and starts it again on the same data folder.
-    void Restart() {
-        AppConfig config = Application::config();
-        Application::Shutdown();
-        Application::ResetForTests();
-        ASSERT_TRUE(Application::Init(config));
-    }
 
     testing_support::TempDir source_;
 };
