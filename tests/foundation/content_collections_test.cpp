@@ -162,12 +162,12 @@ TEST_F(ContentCollectionsTest, ResourceManagerGroupsAndAbsentEntries) {
 
 TEST_F(ContentCollectionsTest, OneApplicationClientPerRun) {
     auto* first = engine::Object::Create("Client")->AddComponent<ApplicationClient>();
-    auto* second = engine::Object::Create("Client2")->AddComponent<ApplicationClient>();
+    engine::Handle<ApplicationClient> second = engine::Object::Create("Client2")->AddComponent<ApplicationClient>();
     Step();
+    EXPECT_FALSE(second);
     EXPECT_EQ(ApplicationClient::Instance.get(), first);
     EXPECT_TRUE(first->object()->survivesSceneLoad());
     EXPECT_EQ(engine::World::FindObjectsOfType<ApplicationClient>().size(), 1u);
-    (void)second;
 
     CloudAdsBannerClient& client = first->AdsBannerClient();
     EXPECT_EQ(&first->AdsBannerClient(), &client);

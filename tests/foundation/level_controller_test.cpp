@@ -255,8 +255,10 @@ TEST_F(LevelControllerTest, WeekUnlockStopsAtTheWeekAfterTheLastAndWaitsForTheNe
 TEST_F(LevelControllerTest, NextSongEndsForCustomSongsAndPastTheLastGameWeek) {
     LevelController* session = MakeSession(Catalogue({{"s0", 0}, {"s1", 1}, {"s2", 2}}));
     session->StartGame(GameMode::FreePlay, "s0", false);
-    session->customSongData = std::shared_ptr<RhythmData>(reinterpret_cast<RhythmData*>(new int(0)),
-                                                          [](RhythmData* p) { delete reinterpret_cast<int*>(p); });
+    // The analysis type comes with custom songs; any pointer stands for a loaded one here.
+    static int analysis = 0;
+    session->customSongData =
+        std::shared_ptr<RhythmData>(std::shared_ptr<void>(), reinterpret_cast<RhythmData*>(&analysis));
     EXPECT_EQ(session->NextSong(), nullptr);
     EXPECT_EQ(session->customSongData, nullptr);
     EXPECT_EQ(session->currentSongId, 0);
@@ -445,13 +447,13 @@ TEST_F(LevelControllerTest, ALaterCopyHandsOverItsEventCatalogueAndGoes) {
     LevelController* first = MakeSession(Catalogue({{"a", 0}}));
     EXPECT_TRUE(first->object()->survivesSceneLoad());
     auto events = Catalogue({{"e", 0}});
-    LevelController* second = MakeSession(Catalogue({{"z", 0}}), events);
+    engine::Handle<LevelController> second = MakeSession(Catalogue({{"z", 0}}), events);
     Step();
     EXPECT_EQ(LevelController::ins.get(), first);
     EXPECT_EQ(first->eventSongData, events);
     EXPECT_EQ(Ids(first->listSong), (IdList{"a"}));
-    EXPECT_TRUE(engine::World::FindObjectsOfType<LevelController>().size() == 1);
-    (void)second;
+    EXPECT_EQ(engine::World::FindObjectsOfType<LevelController>().size(), 1u);
+    EXPECT_FALSE(second);
 }
 
 TEST_F(LevelControllerTest, RemoteValuesRebuildTheListAndTheDifficulty) {
