@@ -179,15 +179,15 @@ void LevelController::QuitEventMode() {
     currentWeek = 0;
 }
 
-void LevelController::ChangeListSongWeek(const std::string& spec) {
-    const size_t colon = spec.find(':');
+void LevelController::ChangeListSongWeek(const std::string& weekSongs) {
+    const size_t colon = weekSongs.find(':');
     if (colon == std::string::npos) {
-        engine::Log::Warning("Song list change needs 'week id:song id,...': " + spec);
+        engine::Log::Warning("Song list change needs 'week id:song id,...': " + weekSongs);
         return;
     }
-    const std::string weekId = spec.substr(0, colon);
+    const std::string weekId = weekSongs.substr(0, colon);
     std::vector<std::shared_ptr<Song>> listed;
-    for (const std::string& id : Split(Split(spec.substr(colon + 1), ':').front(), ',')) {
+    for (const std::string& id : Split(Split(weekSongs.substr(colon + 1), ':').front(), ',')) {
         if (!songData) break;
         auto it = std::find_if(songData->listSong.begin(), songData->listSong.end(),
                                [&](const auto& s) { return s && s->id == id; });

@@ -113,7 +113,7 @@ public:
     void EnterEventMode();
     void QuitEventMode();
     // "week id:song id,song id,...": swaps a week's songs for the listed ones ("all" takes only them).
-    void ChangeListSongWeek(const std::string& spec);
+    void ChangeListSongWeek(const std::string& weekSongs);
 
     // Preloads the stage of the first song of currentWeek; the callback runs once
     // (false when the map is missing or the preload was replaced).

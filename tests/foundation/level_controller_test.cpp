@@ -388,7 +388,7 @@ TEST_F(LevelControllerTest, SessionQuestions) {
 
 TEST_F(LevelControllerTest, ChangeListSongWeekSwapsAWeeksSongs) {
     struct Case {
-        const char* spec;
+        const char* change;
         IdList ids;
     } cases[] = {
         {"all:x,y,zz", {"x", "y"}},
@@ -405,12 +405,12 @@ TEST_F(LevelControllerTest, ChangeListSongWeekSwapsAWeeksSongs) {
                                 {"y", 9, "", true, true}});
     LevelController* session = MakeSession(catalogue);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.spec);
+        SCOPED_TRACE(c.change);
         session->UpdateListSong();
         LogCapture log;
-        session->ChangeListSongWeek(c.spec);
+        session->ChangeListSongWeek(c.change);
         EXPECT_EQ(Ids(session->listSong), c.ids);
-        EXPECT_EQ(log.Count(LogLevel::Warning), std::string(c.spec) == "no colon" ? 1 : 0);
+        EXPECT_EQ(log.Count(LogLevel::Warning), std::string(c.change) == "no colon" ? 1 : 0);
     }
 }
 
