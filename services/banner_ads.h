@@ -1,0 +1,13 @@
+#pragma once
+// A promotional banner slot. Stand-in: the week banners shared by every
+// slot, which the story week list shows after the game's own weeks. The feed
+// that fills them comes later; until then there are none.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "services/banner_data.h"
+
+class BannerAds : public engine::Component {
+public:
+    static inline std::vector<BannerData> listWeekBanner;
+};

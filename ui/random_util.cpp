@@ -1,0 +1,11 @@
+#include "ui/random_util.h"
+
+std::mt19937& RandomUtil::Shared() {
+    static std::mt19937 generator{std::random_device{}()};
+    return generator;
+}
+
+int RandomUtil::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive - minInclusive <= 1) return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Shared());
+}
