@@ -8,7 +8,7 @@
 #include "engine/services/game_services.h"
 #include "engine/services/native_services.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_data_file_access.h"
+#include "foundation/game_data_file.h"
 #include "foundation/level_controller.h"
 #include "foundation/song_data.h"
 #include "music/song.h"
@@ -277,16 +277,16 @@ void GameStatic::setListNewSong(const std::string& text) { SaveString(kListNewSo
 void GameStatic::SetRecentAddNewSongsFlag(int value) { SaveInt(kRecentAddNewSongs, value); }
 
 std::optional<std::vector<std::string>> GameStatic::GetListAllSongsFromServer() {
-    return GameDataFileAccess::LoadStrings(kAllSongsFromServer);
+    return GameDataFile::Instance().Load<std::vector<std::string>>(kAllSongsFromServer);
 }
 void GameStatic::SetListAllSongsFromServer(const std::vector<std::string>& list) {
-    GameDataFileAccess::SaveStrings(kAllSongsFromServer, list);
+    GameDataFile::Instance().Save(list, kAllSongsFromServer);
 }
 std::optional<std::vector<std::string>> GameStatic::GetListNewSongsFromServer() {
-    return GameDataFileAccess::LoadStrings(kNewSongsFromServer);
+    return GameDataFile::Instance().Load<std::vector<std::string>>(kNewSongsFromServer);
 }
 void GameStatic::SetListNewSongsFromServer(const std::vector<std::string>& list) {
-    GameDataFileAccess::SaveStrings(kNewSongsFromServer, list);
+    GameDataFile::Instance().Save(list, kNewSongsFromServer);
 }
 
 std::optional<engine::Json> GameStatic::getSongInfo(const std::string& id) {

@@ -12,7 +12,6 @@
 #include "engine/services/analytics_sink.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
-#include "foundation/remote_config_access.h"
 #include "foundation/song_data.h"
 #include "music/audio_manager2.h"
 #include "music/map_data.h"
@@ -20,6 +19,7 @@
 #include "music/song.h"
 #include "play/game_controller.h"
 #include "services/banner_ads.h"
+#include "services/remote_config.h"
 #include "ui/random_util.h"
 #include "ui/scene_controller.h"
 #include "ui/week_select.h"
@@ -86,12 +86,14 @@ void LevelController::Awake() {
     UpdateListSong();
     ApplyDefaultDifficulty();
     engine::Handle<LevelController> self(this);
-    RemoteConfigAccess::SubscribeLoaded([self] {
-        if (LevelController* session = self.get()) {
-            session->UpdateListSong();
-            session->ApplyDefaultDifficulty();
-        }
-    });
+    if (RemoteConfig* remote = RemoteConfig::ins.get()) {
+        remote->onRemoteConfigLoad.Subscribe([self] {
+            if (LevelController* session = self.get()) {
+                session->UpdateListSong();
+                session->ApplyDefaultDifficulty();
+            }
+        });
+    }
 }
 
 void LevelController::OnDestroy() {

@@ -1,3 +1,4 @@
+#include <filesystem>
 // The preferences layer: its keys, the unlock rules, high scores, the lists
 // kept in the store, the unlock pass and the wait for a song to be ready.
 #include <gtest/gtest.h>
@@ -407,23 +408,16 @@ TEST_F(GameStaticTest, SongFilesAreLookedUpOnlyForPlainIds) {
 }
 
 TEST_F(GameStaticTest, ServerSongListsGoThroughTheGameDataFile) {
-    EXPECT_FALSE(GameStatic::GetListAllSongsFromServer().has_value());  // not wired: none
-    std::map<std::string, std::vector<std::string>> file;
-    GameDataFileAccess::Install(
-        [&](const std::string& name) -> std::optional<std::vector<std::string>> {
-            auto it = file.find(name);
-            if (it == file.end()) return std::nullopt;
-            return it->second;
-        },
-        [&](const std::string& name, const std::vector<std::string>& list) {
-            file[name] = list;
-            return true;
-        });
+    EXPECT_FALSE(GameStatic::GetListAllSongsFromServer().has_value());  // never saved: none
     GameStatic::SetListAllSongsFromServer({"a", "b"});
     GameStatic::SetListNewSongsFromServer({"n"});
-    EXPECT_EQ(file["list_all_songs_from_server"], (IdList{"a", "b"}));
-    EXPECT_EQ(file["list_new_songs_from_server"], (IdList{"n"}));
+    EXPECT_TRUE(std::filesystem::exists(data_.File("list_all_songs_from_server.dat")));
+    EXPECT_TRUE(std::filesystem::exists(data_.File("list_new_songs_from_server.dat")));
     EXPECT_EQ(*GameStatic::GetListAllSongsFromServer(), (IdList{"a", "b"}));
+    EXPECT_EQ(*GameStatic::GetListNewSongsFromServer(), (IdList{"n"}));
+    // A damaged file reads as none, and the other list is untouched.
+    testing_support::WriteFile(data_.File("list_all_songs_from_server.dat"), "damaged");
+    EXPECT_FALSE(GameStatic::GetListAllSongsFromServer().has_value());
     EXPECT_EQ(*GameStatic::GetListNewSongsFromServer(), (IdList{"n"}));
 }
 

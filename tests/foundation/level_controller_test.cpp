@@ -9,6 +9,7 @@
 #include "engine/scene/scene_manager.h"
 #include "music/map_data.h"
 #include "play/game_controller.h"
+#include "services/remote_config.h"
 #include "tests/foundation/session_fixture.h"
 #include "ui/random_util.h"
 #include "ui/scene_controller.h"
@@ -457,13 +458,12 @@ TEST_F(LevelControllerTest, ALaterCopyHandsOverItsEventCatalogueAndGoes) {
 }
 
 TEST_F(LevelControllerTest, RemoteValuesRebuildTheListAndTheDifficulty) {
-    std::function<void()> loaded;
-    RemoteConfigAccess::Install([&](std::function<void()> listener) {
-        loaded = std::move(listener);
-        return true;
-    });
+    RemoteConfig* remote = RemoteConfig::CreateInstance();
+    ASSERT_NE(remote, nullptr);
+    const size_t before = remote->onRemoteConfigLoad.size();
     LevelController* session = MakeSession(Catalogue({{"a", 0}, {"b", 1}}));
-    ASSERT_TRUE(loaded);
+    ASSERT_EQ(remote->onRemoteConfigLoad.size(), before + 1);
+    auto loaded = [remote] { remote->onRemoteConfigLoad.Invoke(); };
     EXPECT_EQ(session->gameDifficultMode, DifficultMode::normal);
     GameConstants::WEEK_SORT_ORDER = 21;
     GameConstants::DEFAULT_DIFFICULT_MODE = 2;

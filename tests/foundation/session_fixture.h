@@ -8,10 +8,8 @@
 
 #include "engine/core/world.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_data_file_access.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
-#include "foundation/remote_config_access.h"
 #include "foundation/song_data.h"
 #include "music/map_data_loader.h"
 #include "music/song.h"
@@ -48,8 +46,6 @@ protected:
         ListSongController::listSongIdsDefaultUnlock = {"tutorial"};
         SwapCharacterSelect::defaultUnlockSongIds = {"tutorial"};
         GameStatic::IsConnectedGooglePlayService = false;
-        RemoteConfigAccess::Install(nullptr);
-        GameDataFileAccess::Install(nullptr, nullptr);
         MapDataLoader::SetSource(nullptr);
     }
 
