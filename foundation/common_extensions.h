@@ -51,7 +51,8 @@ public:
     static std::string ToDateText(std::chrono::system_clock::time_point when);
 
     // The record's fields as one compact JSON object; text that is not valid
-    // UTF-8 is replaced rather than failing the whole record.
+    // UTF-8 is replaced rather than failing the whole record. The online
+    // services' side calls it ToJsonText.
     static std::string ToJson(const IJsonRecord& record);
 
     // Makes child a child of parent, keeping its world placement, then sets its local scale to 1.

@@ -9,8 +9,7 @@
 // copy that goes with its scene, just leaves the type to be found or made
 // afresh by the next Instance.
 //
-// Main thread only, so there is no lock; a call made while Instance is busy
-// (from OnInstanceCreated, or the new component's Awake) sees what is stored.
+// Main thread only, so there is no lock.
 #include <string>
 
 #include "engine/app/application.h"
