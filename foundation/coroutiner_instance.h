@@ -1,5 +1,5 @@
 #pragma once
-// Carries one task of work on an object of its own: the object survives
+// Runs one job on an object of its own: the object survives
 // scene loads while the work runs and goes once the work has ended.
 #include "engine/core/component.h"
 #include "engine/task/task.h"
