@@ -1,13 +1,17 @@
 #pragma once
-// Text helpers shared by the song lists.
+// Text helpers shared by song search and the score texts.
 #include <string>
 #include <string_view>
 
 class StringUtils {
 public:
-    // Folds the Vietnamese letters (a, d, e, i, o, u, y with their marks, in
-    // lower and upper case) to their plain letters, so a search for "duong"
-    // finds "Đường". Every other character, and letters written as a base
-    // letter plus a combining mark, pass unchanged.
+    // Folds every Vietnamese letter of the search table (67 lower-case letters
+    // and their upper-case forms) to its plain base letter, keeping the case:
+    // "Đường Hoàng Ỷ" reads "Duong Hoang Y". Everything else, decomposed
+    // letters and broken bytes included, passes unchanged.
     static std::string ConvertStringToUnUnicode(std::string_view text);
+
+    // "{0:#,###0}": rounded to a whole number (halves away from zero), at least
+    // one digit, groups of three split by commas: 1234567.6 gives "1,234,568".
+    static std::string getNumberDot(double value);
 };

@@ -1,8 +1,8 @@
 #include "ui/random_util.h"
 
 std::mt19937& RandomUtil::Shared() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+    static std::mt19937 source{std::random_device{}()};
+    return source;
 }
 
 int RandomUtil::Range(int minInclusive, int maxExclusive) {

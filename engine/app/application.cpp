@@ -21,6 +21,7 @@ struct AppState {
     bool initialised = false;
     bool running = false;
     bool quit = false;
+    bool shuttingDown = false;
     bool focused = true;
     bool sdlEvents = false;
     // Headless because no display was found (not asked for): keeps to real time like a windowed game.
@@ -106,6 +107,7 @@ bool Application::ParseArgs(int argc, char** argv, AppConfig& c, std::string& er
 bool Application::Init(const AppConfig& config) {
     auto& a = A();
     a.config = config;
+    a.shuttingDown = false;
     a.pacedHeadless = false;
     if (!a.config.headless && !HasDisplay()) {
         std::fprintf(stderr, "No display found: running headless.\n");
@@ -214,6 +216,7 @@ int Application::Run() {
 void Application::Shutdown() {
     auto& a = A();
     if (!a.initialised) return;
+    a.shuttingDown = true;
     World::BroadcastApplicationQuit();
     for (auto it = a.shutdownHandlers.rbegin(); it != a.shutdownHandlers.rend(); ++it) (*it)();
     World::Clear();
@@ -232,6 +235,7 @@ const AppConfig& Application::config() { return A().config; }
 bool Application::isHeadless() { return A().config.headless; }
 bool Application::isFocused() { return A().focused; }
 bool Application::isRunning() { return A().running; }
+bool Application::isShuttingDown() { return A().shuttingDown; }
 void Application::Quit() { A().quit = true; }
 bool Application::quitRequested() { return A().quit; }
 bool Application::isLastFrame() {

@@ -50,6 +50,9 @@ public:
     static bool isHeadless();
     static bool isFocused();
     static bool isRunning();
+    // True from the start of Shutdown until the next Init: the app is quitting,
+    // so long-lived services must not be made again on the way out.
+    static bool isShuttingDown();
     static void Quit();
     static bool quitRequested();
     // True in the frame after which the loop stops (frame limit reached or quit asked).

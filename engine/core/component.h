@@ -13,6 +13,7 @@
 // component is destroyed.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/handle.h"
@@ -22,6 +23,14 @@ namespace engine {
 
 class Task;
 struct TaskHandle;
+
+// Readable name of a type ("engine::SpriteRenderer", "GameController"), as log lines show it.
+std::string TypeNameOf(const std::type_info& type);
+template <class T>
+std::string TypeNameOf() {
+    return TypeNameOf(typeid(T));
+}
+
 class Component;
 void AdjustTaskCount(Component* host, int delta);
 

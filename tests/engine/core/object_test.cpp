@@ -217,4 +217,7 @@ TEST_F(ObjectTest, TransformComposesThroughParents) {
 TEST_F(ObjectTest, TypeNameIsTheClassName) {
     Object* o = Object::Create("o");
     EXPECT_EQ(o->AddComponent<Marker>()->TypeName(), "(anonymous namespace)::Marker");
+    // The same name without an instance, for code that logs about a type before one exists.
+    EXPECT_EQ(TypeNameOf<Marker>(), "(anonymous namespace)::Marker");
+    EXPECT_EQ(TypeNameOf<Object>(), "engine::Object");
 }

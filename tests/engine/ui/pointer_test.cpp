@@ -57,6 +57,35 @@ TEST_F(PointerTest, SceneListenersSurviveRemoveAllListenersAndCopies) {
     EXPECT_EQ(calls, std::vector<std::string>{"scene"});
 }
 
+TEST_F(PointerTest, SwitchedOffSceneListenersStayOffInCopiesAndCanComeBack) {
+    Button* b = MakeButton(MakeCanvas()->object(), {100, 100, 200, 80});
+    std::vector<std::string> calls;
+    b->onClick.AddSceneListener([&] { calls.push_back("scene 1"); });
+    b->onClick.AddSceneListener([&] { calls.push_back("scene 2"); });
+    b->onClick.AddListener([&] { calls.push_back("run-time"); });
+
+    b->onClick.SetSceneListenerEnabled(0, false);
+    b->onClick.SetSceneListenerEnabled(5, false);  // no such listener: ignored
+    b->onClick.SetSceneListenerEnabled(-1, false);
+    b->Press();
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene 2", "run-time"}));
+    EXPECT_FALSE(b->onClick.IsSceneListenerEnabled(0));
+    EXPECT_TRUE(b->onClick.IsSceneListenerEnabled(1));
+    EXPECT_FALSE(b->onClick.IsSceneListenerEnabled(5));
+    EXPECT_EQ(b->onClick.sceneListenerCount(), 2);
+
+    // A copy is wired as the original is now: the same listener off.
+    calls.clear();
+    Object* copy = World::Instantiate(b->object(), b->object()->parent());
+    copy->GetComponent<Button>()->Press();
+    EXPECT_EQ(calls, std::vector<std::string>{"scene 2"});
+
+    calls.clear();
+    b->onClick.SetSceneListenerEnabled(0, true);
+    b->Press();
+    EXPECT_EQ(calls, (std::vector<std::string>{"scene 1", "scene 2", "run-time"}));
+}
+
 TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameInteractableButton) {
     Canvas* canvas = MakeCanvas();
     Button* a = MakeButton(canvas->object(), {0, 0, 100, 100}, "A");
