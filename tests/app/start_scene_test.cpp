@@ -1,8 +1,6 @@
 // The game binary and its start scene, run as a player would start them.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <string>
 #include <vector>
@@ -13,9 +11,8 @@
 #include "engine/ui/button.h"
 #include "scenes/scenes.h"
 #include "scenes/start_scene.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
-
-extern char** environ;
 
 namespace {
 
@@ -23,14 +20,7 @@ namespace {
 int RunGame(const std::vector<std::string>& args) {
     std::vector<std::string> all{BEATDUEL_BINARY};
     all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing_support::RunProcess(all);
 }
 
 SDL_Color PixelAt(SDL_Surface* s, int x, int y) {

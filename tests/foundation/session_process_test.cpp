@@ -2,8 +2,6 @@
 // the game, which plays to the end of a story week and then ends in one of
 // the ways a game ends; the test then opens the store the game left behind.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,8 +11,8 @@
 #include "engine/app/application.h"
 #include "engine/prefs/prefs.h"
 #include "tests/foundation/session_fixture.h"
+#include "tests/support/child_process.h"
 
-extern char** environ;
 
 using namespace engine;
 
@@ -84,21 +82,7 @@ class ChildHook : public testing::Environment {
 testing::Environment* const childHook = testing::AddGlobalTestEnvironment(new ChildHook);
 
 int RunChildProcess(const std::string& ending, const std::string& dir) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(std::string(kEndingVar) + "=" + ending);
-    env.push_back(std::string(kDirVar) + "=" + dir);
-    std::vector<char*> envp;
-    for (auto& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string exe = "/proc/self/exe";
-    std::string filter = "--gtest_filter=SessionProcessTest.*";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing_support::RunSelf("SessionProcessTest.*", {{kEndingVar, ending}, {kDirVar, dir}});
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // "game", which sets values and ends in one of the ways a game ends; the test
 // then reads the store the game left behind.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,9 +10,9 @@
 
 #include "engine/app/application.h"
 #include "engine/prefs/prefs.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 
-extern char** environ;
 
 using namespace engine;
 
@@ -54,23 +52,8 @@ class ChildHook : public testing::Environment {
 };
 testing::Environment* const childHook = testing::AddGlobalTestEnvironment(new ChildHook);
 
-// Runs this binary as the child; its exit status.
 int RunChildProcess(const std::string& ending, const std::string& dir) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.push_back(*e);
-    env.push_back(std::string(kEndingVar) + "=" + ending);
-    env.push_back(std::string(kDirVar) + "=" + dir);
-    std::vector<char*> envp;
-    for (auto& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string exe = "/proc/self/exe";
-    std::string filter = "--gtest_filter=PrefsProcessTest.*";
-    char* argv[] = {exe.data(), filter.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, envp.data()) != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing_support::RunSelf("PrefsProcessTest.*", {{kEndingVar, ending}, {kDirVar, dir}});
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Runs a program (or this test binary again) as a separate process, for tests
+// of what survives a process ending.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+// Runs argv[0] with the arguments and this process's environment plus extra
+// variables; the exit code, or -1 when it did not start or did not exit.
+int RunProcess(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env = {});
+
+// This test binary again, running only the tests of the filter.
+int RunSelf(const std::string& gtestFilter, const std::vector<std::pair<std::string, std::string>>& env);
+
+}  // namespace testing_support
