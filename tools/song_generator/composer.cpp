@@ -13,8 +13,8 @@ namespace {
 constexpr int kMajor[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int kMinor[7] = {0, 2, 3, 5, 7, 8, 10};
 // The melody walks these scale steps around each side's tonic.
-constexpr int kLowestDegree = -3;
-constexpr int kHighestDegree = 8;
+constexpr int kLowestDegree = -2;
+constexpr int kHighestDegree = 7;
 constexpr int kCentreDegree = 2;
 // The voice lets go of each note a little early, so every onset is clean.
 constexpr double kMinSilenceSeconds = 0.012;
@@ -406,7 +406,8 @@ Score Compose(const SongDescription& song) {
         const std::vector<Draft> drafts =
             answers[s] ? writer.Answer(call, sec.bars, chordStart[s]) : writer.Fresh(sec.bars, chordStart[s]);
         call = drafts;
-        const int tonic = (sec.side == Side::Player ? 60 : 48) + song.keyRoot;
+        // The player's tonic between G3 and F#4, the opponent an octave lower.
+        const int tonic = 55 + (song.keyRoot + 5) % 12 - (sec.side == Side::Player ? 0 : 12);
         for (const Draft& d : drafts) {
             VoiceNote n;
             const int64_t barTick = score.sections[s].startTick + int64_t(d.bar) * kTicksPerBar;

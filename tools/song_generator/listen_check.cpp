@@ -59,7 +59,7 @@ std::vector<int64_t> FindVoiceOnsets(const std::vector<float>& pcm) {
     float peak = 0;
     for (float x : pcm) peak = std::max(peak, std::fabs(x));
     if (peak <= 0) return {};
-    return FindOnsets(pcm, 0.04f * peak, SecondsToSamples(0.006));
+    return FindOnsets(pcm, 1e-4f * peak, SecondsToSamples(0.005));
 }
 
 LevelRead ReadLevelNotes(std::string_view text) {

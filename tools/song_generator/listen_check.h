@@ -20,8 +20,9 @@ constexpr int64_t kOnsetTolerance = kSampleRate / 1000;
 // `threshold`. The start of the buffer counts as quiet.
 std::vector<int64_t> FindOnsets(const std::vector<float>& pcm, float threshold, int64_t quietSamples);
 
-// The voices track's onsets: each note begins after a short silence, so a
-// low threshold against the loudest sample and a few milliseconds of quiet find them.
+// The voices track's onsets as rendered: every note begins after at least
+// 12 ms of true silence, which no sung note has inside it, so the first sound
+// after 5 ms of (near) nothing is a note's first sample.
 std::vector<int64_t> FindVoiceOnsets(const std::vector<float>& pcm);
 
 struct LevelNote {
