@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -21,7 +22,17 @@ using namespace songgen;
 
 namespace {
 
-bool HaveLame() { return RunProgram({"lame", "--version"}).empty(); }
+// The encoder is a tool, not a build dependency: tests that need it skip without it.
+bool HaveLame() {
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "";
+    for (size_t from = 0; from <= dirs.size();) {
+        const size_t to = std::min(dirs.find(':', from), dirs.size());
+        if (to > from && access((dirs.substr(from, to - from) + "/lame").c_str(), X_OK) == 0) return true;
+        from = to + 1;
+    }
+    return false;
+}
 
 uint32_t U32At(const std::string& s, size_t at) {
     return uint32_t(uint8_t(s[at])) | uint32_t(uint8_t(s[at + 1])) << 8 | uint32_t(uint8_t(s[at + 2])) << 16 |
