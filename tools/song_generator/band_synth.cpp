@@ -1,0 +1,411 @@
+#include "tools/song_generator/band_synth.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "tools/song_generator/composer.h"
+#include "tools/song_generator/dsp.h"
+#include "tools/song_generator/rng.h"
+
+namespace songgen {
+
+namespace {
+
+using Buffer = std::vector<float>;
+
+// Adds `length` samples of f(i) at `at`, clipped to the buffer.
+template <class F>
+void Add(Buffer& out, int64_t at, int64_t length, F&& f) {
+    for (int64_t i = 0; i < length; ++i) {
+        const int64_t k = at + i;
+        if (k < 0) continue;
+        if (k >= static_cast<int64_t>(out.size())) break;
+        out[k] += static_cast<float>(f(i, SamplesToSeconds(i)));
+    }
+}
+
+// ---- drums ----
+
+void Kick(Buffer& out, int64_t at, double vel, Noise& noise) {
+    double phase = 0;
+    Add(out, at, SecondsToSamples(0.42), [&](int64_t, double t) {
+        phase += (46 + 105 * std::exp(-t / 0.03)) / kSampleRate;
+        const double click = t < 0.003 ? noise.Next() * 0.35 * (1 - t / 0.003) : 0;
+        return vel * (std::sin(2 * kPi * phase) * std::exp(-t / 0.2) * Ease(t / 0.001) + click);
+    });
+}
+
+void Snare(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad band = Biquad::BandPass(1900, 0.6);
+    Add(out, at, SecondsToSamples(0.3), [&](int64_t, double t) {
+        const double tone = std::sin(2 * kPi * 185 * t) * std::exp(-t / 0.05) * 0.55;
+        const double rattle = band.Process(noise.Next()) * std::exp(-t / 0.09) * 1.6;
+        return vel * (tone + rattle) * Ease(t / 0.001);
+    });
+}
+
+void Rim(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad band = Biquad::BandPass(1300, 2.0);
+    Add(out, at, SecondsToSamples(0.07), [&](int64_t, double t) {
+        return vel * (std::sin(2 * kPi * 820 * t) * 0.5 + band.Process(noise.Next()) * 1.2) * std::exp(-t / 0.012);
+    });
+}
+
+void Brush(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad band = Biquad::BandPass(2600, 0.5);
+    Add(out, at, SecondsToSamples(0.3), [&](int64_t, double t) {
+        return vel * band.Process(noise.Next()) * Ease(t / 0.006) * std::exp(-t / 0.11) * 1.4;
+    });
+}
+
+void Hat(Buffer& out, int64_t at, double vel, bool open, Noise& noise) {
+    Biquad high = Biquad::HighPass(7200, 0.7);
+    const double decay = open ? 0.13 : 0.022;
+    Add(out, at, SecondsToSamples(open ? 0.38 : 0.09), [&](int64_t, double t) {
+        return vel * high.Process(noise.Next()) * std::exp(-t / decay) * Ease(t / 0.0005);
+    });
+}
+
+void Ride(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad high = Biquad::HighPass(5200, 0.7);
+    Add(out, at, SecondsToSamples(0.45), [&](int64_t, double t) {
+        const double ping = std::sin(2 * kPi * 3150 * t) * 0.25 + std::sin(2 * kPi * 4730 * t) * 0.15;
+        return vel * (high.Process(noise.Next()) * 0.8 + ping) * std::exp(-t / 0.22) * Ease(t / 0.0008);
+    });
+}
+
+void Crash(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad high = Biquad::HighPass(3600, 0.6);
+    Add(out, at, SecondsToSamples(2.2), [&](int64_t, double t) {
+        return vel * high.Process(noise.Next()) * std::exp(-t / 0.75) * Ease(t / 0.002);
+    });
+}
+
+// A hiss that rises into `end`, cut off on the beat.
+void Swell(Buffer& out, int64_t end, double seconds, double vel, Noise& noise) {
+    const int64_t length = SecondsToSamples(seconds);
+    Add(out, end - length, length, [&, f = Biquad::BandPass(500, 1.2), last = 0.0](int64_t i, double) mutable {
+        const double x = double(i) / double(length);
+        if (i % 64 == 0) f = Biquad::BandPass(500 + 5500 * x * x, 1.2);
+        last = f.Process(noise.Next());
+        return vel * last * x * x * 1.5;
+    });
+}
+
+enum class Drum { Kick, Snare, Rim, Brush, Hat, OpenHat, Ride };
+struct Hit {
+    int pos;  // sixteenth of the bar
+    Drum drum;
+    double vel;
+};
+
+const std::vector<Hit>& Groove(Style style) {
+    static const std::vector<Hit> calm = {
+        {0, Drum::Kick, 0.75}, {10, Drum::Kick, 0.45}, {4, Drum::Rim, 0.4},  {12, Drum::Rim, 0.4},
+        {0, Drum::Hat, 0.22},  {4, Drum::Hat, 0.18},   {8, Drum::Hat, 0.22}, {12, Drum::Hat, 0.18},
+    };
+    static const std::vector<Hit> bounce = {
+        {0, Drum::Kick, 0.95},    {4, Drum::Kick, 0.85},   {8, Drum::Kick, 0.95},    {12, Drum::Kick, 0.85},
+        {4, Drum::Snare, 0.7},    {12, Drum::Snare, 0.75}, {2, Drum::OpenHat, 0.35}, {6, Drum::OpenHat, 0.35},
+        {10, Drum::OpenHat, 0.35}, {14, Drum::OpenHat, 0.35},
+    };
+    static const std::vector<Hit> drive = {
+        {0, Drum::Kick, 1.0},   {6, Drum::Kick, 0.75},  {8, Drum::Kick, 0.9},   {11, Drum::Kick, 0.6},
+        {4, Drum::Snare, 0.85}, {12, Drum::Snare, 0.9}, {0, Drum::Hat, 0.4},    {2, Drum::Hat, 0.25},
+        {4, Drum::Hat, 0.4},    {6, Drum::Hat, 0.25},   {8, Drum::Hat, 0.4},    {10, Drum::Hat, 0.25},
+        {12, Drum::Hat, 0.4},   {14, Drum::OpenHat, 0.3},
+    };
+    static const std::vector<Hit> swing = {
+        {0, Drum::Kick, 0.7},  {8, Drum::Kick, 0.55},  {4, Drum::Brush, 0.5}, {12, Drum::Brush, 0.55},
+        {0, Drum::Ride, 0.35}, {4, Drum::Ride, 0.3},   {6, Drum::Ride, 0.22}, {8, Drum::Ride, 0.35},
+        {12, Drum::Ride, 0.3}, {14, Drum::Ride, 0.22}, {4, Drum::Hat, 0.2},   {12, Drum::Hat, 0.2},
+    };
+    switch (style) {
+        case Style::Calm: return calm;
+        case Style::Bounce: return bounce;
+        case Style::Drive: return drive;
+        case Style::Swing: return swing;
+    }
+    return bounce;
+}
+
+void PlayHit(Buffer& out, int64_t at, const Hit& h, Noise& noise) {
+    switch (h.drum) {
+        case Drum::Kick: Kick(out, at, h.vel, noise); break;
+        case Drum::Snare: Snare(out, at, h.vel, noise); break;
+        case Drum::Rim: Rim(out, at, h.vel, noise); break;
+        case Drum::Brush: Brush(out, at, h.vel, noise); break;
+        case Drum::Hat: Hat(out, at, h.vel, false, noise); break;
+        case Drum::OpenHat: Hat(out, at, h.vel, true, noise); break;
+        case Drum::Ride: Ride(out, at, h.vel, noise); break;
+    }
+}
+
+// ---- bass ----
+
+void BassNote(Buffer& out, int64_t at, int64_t length, int pitch, double vel) {
+    Oscillator osc;
+    Biquad low = Biquad::LowPass(650, 0.9);
+    const double hz = MidiToHz(pitch);
+    const int64_t release = SecondsToSamples(0.03);
+    Add(out, at, length + release, [&](int64_t i, double t) {
+        osc.Step(hz);
+        double env = Ease(t / 0.004) * (0.7 + 0.3 * std::exp(-t / 0.15));
+        if (i >= length) env *= 1 - Ease(SamplesToSeconds(i - length) / 0.03);
+        return vel * env * low.Process(float(0.6 * osc.Saw() + 0.7 * osc.Sine()));
+    });
+}
+
+struct BassStep {
+    int pos, len;
+    int tone;  // 0 root, 1 third, 2 fifth, 3 octave, 4 step below the next root
+};
+
+const std::vector<BassStep>& BassLine(Style style) {
+    static const std::vector<BassStep> calm = {{0, 8, 0}, {8, 6, 2}, {14, 2, 0}};
+    static const std::vector<BassStep> bounce = {{0, 2, 0}, {2, 2, 3}, {4, 2, 0}, {6, 2, 3},
+                                                 {8, 2, 0}, {10, 2, 3}, {12, 2, 2}, {14, 2, 3}};
+    static const std::vector<BassStep> drive = {{0, 2, 0}, {2, 2, 0}, {4, 2, 0}, {6, 2, 0},
+                                                {8, 2, 0}, {10, 2, 0}, {12, 2, 2}, {14, 2, 0}};
+    static const std::vector<BassStep> swing = {{0, 4, 0}, {4, 4, 1}, {8, 4, 2}, {12, 4, 4}};
+    switch (style) {
+        case Style::Calm: return calm;
+        case Style::Bounce: return bounce;
+        case Style::Drive: return drive;
+        case Style::Swing: return swing;
+    }
+    return bounce;
+}
+
+int ThirdAbove(const ChordSpan& c) {
+    for (int p : c.pitches)
+        if (((p - c.root) % 12 + 12) % 12 == 3) return 3;
+    return 4;
+}
+
+// ---- chords ----
+
+void PadNote(Buffer& out, int64_t at, int64_t length, int pitch, double vel, double attack, double release) {
+    Oscillator a, b;
+    b.SetPhase(0.37);
+    Biquad low = Biquad::LowPass(1700, 0.7);
+    const double hz = MidiToHz(pitch);
+    const int64_t tail = SecondsToSamples(release);
+    Add(out, at, length + tail, [&](int64_t i, double t) {
+        a.Step(hz * 1.004);
+        b.Step(hz / 1.004);
+        double env = Ease(t / attack);
+        if (i >= length) env *= 1 - Ease(SamplesToSeconds(i - length) / release);
+        return vel * env * low.Process(float(0.5 * (a.Saw() + b.Saw())));
+    });
+}
+
+void Stab(Buffer& out, int64_t at, int pitch, double vel) {
+    Oscillator osc;
+    Biquad low = Biquad::LowPass(2400, 0.8);
+    const double hz = MidiToHz(pitch);
+    Add(out, at, SecondsToSamples(0.2), [&](int64_t, double t) {
+        osc.Step(hz);
+        return vel * Ease(t / 0.003) * std::exp(-t / 0.07) * low.Process(float(osc.Square(0.5)));
+    });
+}
+
+void Chug(Buffer& out, int64_t at, int64_t length, int pitch, double vel) {
+    Oscillator osc;
+    Biquad low = Biquad::LowPass(1900, 0.7);
+    const double hz = MidiToHz(pitch);
+    Add(out, at, length, [&](int64_t, double t) {
+        osc.Step(hz);
+        const double driven = std::tanh(2.5 * osc.Saw());
+        return vel * Ease(t / 0.003) * std::exp(-t / 0.12) * (1 - Ease((t - 0.18) / 0.04)) * low.Process(float(driven));
+    });
+}
+
+void Keys(Buffer& out, int64_t at, int pitch, double vel) {
+    const double hz = MidiToHz(pitch);
+    Add(out, at, SecondsToSamples(0.6), [&](int64_t, double t) {
+        const double body = std::sin(2 * kPi * hz * t) * std::exp(-t / 0.35) +
+                            0.35 * std::sin(4 * kPi * hz * t) * std::exp(-t / 0.12) +
+                            0.12 * std::sin(6 * kPi * hz * t) * std::exp(-t / 0.05);
+        return vel * Ease(t / 0.002) * body * (1 - Ease((t - 0.5) / 0.1));
+    });
+}
+
+// A small room: four damped combs into two all-passes.
+Buffer Room(const Buffer& in) {
+    static constexpr std::array<int, 4> kCombs = {1557, 1617, 1491, 1422};
+    static constexpr std::array<int, 2> kPasses = {556, 225};
+    Buffer wet(in.size(), 0.0f);
+    for (int delay : kCombs) {
+        std::vector<float> line(delay, 0.0f);
+        float damp = 0;
+        size_t pos = 0;
+        for (size_t i = 0; i < in.size(); ++i) {
+            const float y = line[pos];
+            damp = 0.7f * y + 0.3f * damp;
+            line[pos] = in[i] + 0.8f * damp;
+            pos = (pos + 1) % line.size();
+            wet[i] += y * 0.25f;
+        }
+    }
+    for (int delay : kPasses) {
+        std::vector<float> line(delay, 0.0f);
+        size_t pos = 0;
+        for (float& x : wet) {
+            const float y = line[pos];
+            line[pos] = x + 0.5f * y;
+            x = y - 0.5f * x;
+            pos = (pos + 1) % line.size();
+        }
+    }
+    return wet;
+}
+
+class Band {
+public:
+    Band(const Score& score, uint64_t seed)
+        : score_(score), rng_(seed ^ 0x62616E64ull), noise_(static_cast<uint32_t>(rng_.Next())) {
+        const size_t n = static_cast<size_t>(std::max<int64_t>(score.totalSamples, 0));
+        drums_.assign(n, 0.0f);
+        bass_.assign(n, 0.0f);
+        chords_.assign(n, 0.0f);
+    }
+
+    Buffer Play(float peak) {
+        const int bars = static_cast<int>(score_.chords.size());
+        for (int bar = 0; bar < bars; ++bar) {
+            PlayDrums(bar, bars);
+            PlayBass(bar, bars);
+            PlayChords(bar, bars);
+        }
+        MarkTurns();
+        const Buffer room = Room(chords_);
+        Buffer mix(drums_.size(), 0.0f);
+        for (size_t i = 0; i < mix.size(); ++i)
+            mix[i] = static_cast<float>(std::tanh(0.9 * (drums_[i] + 0.8 * bass_[i] + 0.5 * chords_[i] + 0.3 * room[i])));
+        FadeTail(mix);
+        float most = 0;
+        for (float x : mix) most = std::max(most, std::fabs(x));
+        if (most > 0)
+            for (float& x : mix) x *= peak / most;
+        return mix;
+    }
+
+private:
+    int64_t At(int bar, int sixteenth) const {
+        return score_.Sample(int64_t(bar) * kTicksPerBar + TickOfSixteenth(sixteenth, score_.style));
+    }
+    double Jitter() { return 0.94 + 0.08 * rng_.Unit(); }
+
+    bool EndsTurn(int bar) const {
+        for (const SectionSpan& s : score_.sections)
+            if (s.endTick / kTicksPerBar == bar + 1) return true;
+        return false;
+    }
+
+    void PlayDrums(int bar, int bars) {
+        if (bar == bars - 1) {  // the last chord: one hit and let it ring
+            Kick(drums_, At(bar, 0), 1.0, noise_);
+            Crash(drums_, At(bar, 0), 0.45, noise_);
+            return;
+        }
+        if (bar == 0) {  // count-in
+            for (int beat = 0; beat < 4; ++beat) Hat(drums_, At(bar, beat * 4), 0.3, false, noise_);
+            return;
+        }
+        const bool fill = EndsTurn(bar) || bar == score_.introBars - 1;
+        for (const Hit& h : Groove(score_.style)) {
+            if (fill && h.pos >= 12 && h.drum != Drum::Kick) continue;
+            PlayHit(drums_, At(bar, h.pos), Hit{h.pos, h.drum, h.vel * Jitter()}, noise_);
+        }
+        if (fill) {
+            const bool swung = score_.style == Style::Swing;
+            for (int pos = 12; pos < 16; pos += swung ? 2 : 1)
+                Snare(drums_, At(bar, pos), (0.45 + 0.12 * (pos - 12)) * Jitter(), noise_);
+        }
+    }
+
+    void PlayBass(int bar, int bars) {
+        const ChordSpan& c = score_.chords[bar];
+        if (bar == 0) return;
+        if (bar == bars - 1) {
+            BassNote(bass_, At(bar, 0), SecondsToSamples(2.5), c.root, 0.9);
+            return;
+        }
+        const int nextRoot = bar + 1 < bars ? score_.chords[bar + 1].root : c.root;
+        for (const BassStep& s : BassLine(score_.style)) {
+            int pitch = c.root;
+            switch (s.tone) {
+                case 0: pitch = c.root; break;
+                case 1: pitch = c.root + ThirdAbove(c); break;
+                case 2: pitch = c.root + 7; break;
+                case 3: pitch = c.root + 12; break;
+                case 4: pitch = nextRoot + (nextRoot > c.root ? -1 : 1); break;
+            }
+            const int64_t start = At(bar, s.pos);
+            const int64_t end = s.pos + s.len >= 16 ? At(bar + 1, 0) : At(bar, s.pos + s.len);
+            BassNote(bass_, start, std::max<int64_t>(end - start - SecondsToSamples(0.02), 1), pitch,
+                     (s.pos % 4 == 0 ? 0.85 : 0.7) * Jitter());
+        }
+    }
+
+    void PlayChords(int bar, int bars) {
+        const ChordSpan& c = score_.chords[bar];
+        const int64_t start = At(bar, 0);
+        const int64_t barLength = At(bar + 1, 0) - start;
+        if (bar == bars - 1) {
+            for (int p : c.pitches) PadNote(chords_, start, SecondsToSamples(2.0), p, 0.3, 0.05, 1.5);
+            return;
+        }
+        switch (score_.style) {
+            case Style::Calm:
+                for (int p : c.pitches) PadNote(chords_, start, barLength, p, 0.3, 0.3, 0.4);
+                break;
+            case Style::Bounce:
+                for (int pos : {2, 6, 10, 14})
+                    for (int p : c.pitches) Stab(chords_, At(bar, pos), p, 0.28 * Jitter());
+                for (int p : c.pitches) PadNote(chords_, start, barLength, p - 12, 0.08, 0.2, 0.3);
+                break;
+            case Style::Drive:
+                for (int pos = 0; pos < 16; pos += 2) {
+                    const double vel = (pos % 4 == 0 ? 0.36 : 0.26) * Jitter();
+                    for (int p : {c.root + 12, c.root + 19, c.root + 24})
+                        Chug(chords_, At(bar, pos), SecondsToSamples(0.22), p, vel);
+                }
+                break;
+            case Style::Swing:
+                for (int pos : {4, 14})
+                    for (int p : c.pitches) Keys(chords_, At(bar, pos), p, 0.3 * Jitter());
+                for (int p : c.pitches) PadNote(chords_, start, barLength, p, 0.07, 0.3, 0.3);
+                break;
+        }
+    }
+
+    // A crash at each change of turn; a rising hiss before each of the player's.
+    void MarkTurns() {
+        for (const SectionSpan& s : score_.sections) {
+            Crash(drums_, s.start, 0.35, noise_);
+            if (s.side == Side::Player) Swell(drums_, s.start, score_.BeatSeconds(), 0.25, noise_);
+        }
+    }
+
+    void FadeTail(Buffer& mix) const {
+        const int64_t fade = std::min<int64_t>(SecondsToSamples(1.0), static_cast<int64_t>(mix.size()));
+        const int64_t from = static_cast<int64_t>(mix.size()) - fade;
+        for (int64_t i = 0; i < fade; ++i) mix[from + i] *= static_cast<float>(1 - Ease(double(i + 1) / double(fade)));
+    }
+
+    const Score& score_;
+    Rng rng_;
+    Noise noise_;
+    Buffer drums_, bass_, chords_;
+};
+
+}  // namespace
+
+std::vector<float> RenderInstrumental(const Score& score, uint64_t seed, float peak) {
+    return Band(score, seed).Play(peak);
+}
+
+}  // namespace songgen
