@@ -1,10 +1,13 @@
 // Draws our characters, note skin and stages into the assets folder.
 //   sprite_tool <assets-dir> [chars|notes|stages]...   all of them when none is named
 //   sprite_tool --preview <character-id> <out.png>     key poses side by side, for a look
+//   sprite_tool --stage <stage-id> <out.png> [scale]    a stage with its characters, framed at rest
 //   sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]
 //                                                     the frames of a sheet in a grid
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +52,37 @@ int Preview(const std::string& id, const std::string& out) {
     return 2;
 }
 
+int StagePreview(const std::string& id, const std::string& out, float scale) {
+    for (const auto& stage : AllStages()) {
+        if (stage->id() != id) continue;
+        Canvas scene = stage->Background();
+        const auto characters = AllCharacters();
+        // The bystander stands farthest back.
+        auto places = stage->Places();
+        std::stable_sort(places.begin(), places.end(), [](const StagePlace& a, const StagePlace& b) {
+            return (a.role == "girlfriend") > (b.role == "girlfriend");
+        });
+        for (const StagePlace& place : places)
+            for (const auto& c : characters)
+                if (c->id() == place.character) {
+                    Canvas f(c->width(), c->height());
+                    c->Draw(f, c->isBystander() ? c->Dance(false, 0.6f) : c->Rest());
+                    scene.Draw(f, static_cast<int>(place.feet.x - c->width() / 2.0f), static_cast<int>(place.feet.y - c->groundY()));
+                }
+        scene.Draw(stage->Front(), 0, 0);
+        Canvas view = scene.Cropped(kViewX, kViewY, kViewWidth, kViewHeight);
+        const int k = std::max(1, static_cast<int>(std::lround(1 / scale)));
+        std::string error;
+        if (!(k > 1 ? view.Shrunk(k) : view).SavePng(out, &error)) {
+            std::fprintf(stderr, "could not write %s: %s\n", out.c_str(), error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    std::fprintf(stderr, "no stage '%s'\n", id.c_str());
+    return 2;
+}
+
 bool Run(const std::string& label, bool ok, const std::string& error) {
     if (ok) std::printf("%s\n", label.c_str());
     else std::fprintf(stderr, "%s failed: %s\n", label.c_str(), error.c_str());
@@ -59,6 +93,8 @@ bool Run(const std::string& label, bool ok, const std::string& error) {
 
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--preview") return Preview(argv[2], argv[3]);
+    if (argc >= 4 && std::string(argv[1]) == "--stage")
+        return StagePreview(argv[2], argv[3], argc > 4 ? static_cast<float>(std::atof(argv[4])) : 0.5f);
     if (argc >= 4 && std::string(argv[1]) == "--contact") {
         std::string error;
         const int columns = argc > 4 ? std::atoi(argv[4]) : 8;
@@ -71,6 +107,7 @@ int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|stages]...\n"
                              "       sprite_tool --preview <character-id> <out.png>\n"
+                             "       sprite_tool --stage <stage-id> <out.png> [scale]\n"
                              "       sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]\n");
         return 2;
     }

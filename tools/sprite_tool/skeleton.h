@@ -33,9 +33,9 @@ struct Skeleton {
 
 Skeleton Solve(const Build& build, const Pose& pose);
 
-// The knee of a two-bone leg from hip to foot; bend +1 pushes it to the
-// left of the hip-to-foot line as seen walking it, -1 to the right. Feet out
-// of reach stretch the leg rather than leave the ground.
+// The knee of a two-bone leg from hip to foot; bend +1 puts it on the side
+// Perp(foot - hip) points to (the screen's left for a leg hanging down), -1
+// on the other. Feet out of reach stretch the leg rather than leave the ground.
 V2 Knee(V2 hip, V2 foot, float thigh, float shin, float bend);
 
 }  // namespace sprite_tool

@@ -1,8 +1,10 @@
 #pragma once
-// Our stages: a portrait picture behind everything (1080 x 1920 at 100
-// pixels a unit, so the characters' sheets stand in it at their own size),
-// a picture of what stands in front of the characters, and where each
-// character's feet go, written beside them as layout.json.
+// Our stages: a portrait picture behind everything, at 100 pixels a unit so
+// the characters' sheets stand in it at their own size; a picture of what
+// stands in front of the characters; and where each character's feet go,
+// written beside them as layout.json. The pictures are 1440 x 2160: the
+// 1080 x 1920 middle is the stage as framed at rest, the rest a margin for
+// the camera to pan and zoom into without showing an edge.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +29,9 @@ public:
     virtual std::vector<StagePlace> Places() const = 0;
 };
 
-inline constexpr int kStageWidth = 1080, kStageHeight = 1920;
+inline constexpr int kStageWidth = 1440, kStageHeight = 2160;
+// The part framed at rest.
+inline constexpr int kViewX = 180, kViewY = 120, kViewWidth = 1080, kViewHeight = 1920;
 
 std::vector<std::unique_ptr<StageArt>> AllStages();
 std::unique_ptr<StageArt> MakeRehearsalHall();
