@@ -33,6 +33,8 @@ public:
 
     // A bystander bobs from side to side instead of singing.
     virtual bool isBystander() const { return false; }
+    // -1 the artwork faces the screen's left, +1 its right.
+    float facing() const { return facing_; }
 
     virtual Pose Rest() const;
     // One beat of the idle bob: t from 0 (the beat lands) to 1.

@@ -124,10 +124,12 @@ CharacterFrames BuildCharacter(const CharacterArt& art) {
 bool WriteCharacter(const CharacterArt& art, const std::string& assetsDir, std::string* error) {
     const CharacterFrames frames = BuildCharacter(art);
     const std::string id = art.id();
-    char note[200];
+    char note[240];
     std::snprintf(note, sizeof note,
-                  "%s: every untrimmed frame is %d x %d pixels with the feet at x %d, y %d (y down); 100 pixels a unit",
-                  id.c_str(), art.width(), art.height(), art.width() / 2, static_cast<int>(art.groundY()));
+                  "%s: every untrimmed frame is %d x %d pixels with the feet at x %d, y %d (y down); 100 pixels a "
+                  "unit; faces the screen's %s",
+                  id.c_str(), art.width(), art.height(), art.width() / 2, static_cast<int>(art.groundY()),
+                  art.facing() < 0 ? "left" : "right");
     if (!frames.sheet.Write(assetsDir + "/chars", id, 100, note, error)) return false;
     const std::string atlas = "chars/" + id + ".xml";
     const auto controller = art.isBystander() ? BystanderController(atlas, frames.clips, error)

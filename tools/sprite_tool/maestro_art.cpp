@@ -74,9 +74,10 @@ public:
                 p.rUpper = 140, p.rFore = 168, p.extra = 10;
                 break;
             case Dir::Down:
-                p.lean = 14 * facing_;  // a deep bow toward the stage
-                p.lUpper = -50, p.lFore = -5, p.lOpen = 1;
-                p.rUpper = 60, p.rFore = 20, p.extra = 30;
+                // Hushing the orchestra: low and wide, head bowed over it.
+                p.lUpper = -38, p.lFore = -62, p.lOpen = 1;
+                p.rUpper = 38, p.rFore = 62, p.extra = -40;
+                p.headY += 4;
                 break;
         }
         return p;
