@@ -60,16 +60,22 @@ TEST_F(ContentTest, CharactersHaveWholeSheetsAndControllersWhoseFramesExist) {
         }
         EXPECT_NE(atlas->Get("icon0000"), nullptr);
         EXPECT_NE(atlas->Get("icon0001"), nullptr);
-        // Every frame of a character is cut from one untrimmed size, so it holds still as it animates.
+        // Every frame of a character is cut from one untrimmed size, so it holds still as it animates,
+        // and keeps that frame's bottom centre, where the feet are, for readers that ignore the trim.
         const engine::Vec2 frame = atlas->sprites()[0]->frameSize;
-        for (const engine::SpritePtr& s : atlas->sprites())
-            if (s->name.rfind("icon", 0) != 0) EXPECT_EQ(s->frameSize, frame) << s->name;
+        for (const engine::SpritePtr& s : atlas->sprites()) {
+            if (s->name.rfind("icon", 0) == 0) continue;
+            EXPECT_EQ(s->frameSize, frame) << s->name;
+            EXPECT_EQ(s->frameOffset.x * 2 + s->rect.w, frame.x) << s->name;
+            EXPECT_EQ(s->frameOffset.y + s->rect.h, frame.y) << s->name;
+        }
         EXPECT_NE(controller->FindParameter("Idle"), -1);
         EXPECT_NE(controller->FindParameter("IdleSpeed"), -1);
-        if (!c.bystander)
+        if (!c.bystander) {
             for (int d = 0; d < 4; ++d)
                 for (const char* kind : {"sing", "hold", "miss"})
                     EXPECT_GE(controller->FindState(kind + std::string(kLanes[d])), 0) << kind << kLanes[d];
+        }
         EXPECT_TRUE(log.Entries().empty()) << log.Entries()[0].text;
     }
 }

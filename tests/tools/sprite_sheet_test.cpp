@@ -36,8 +36,9 @@ TEST_F(SpriteSheetTest, TrimmedFramesReadBackInTheEngineAtTheirUntrimmedPlace) {
     SpriteSheet sheet;
     sheet.Add("walk0000", Offset());
     sheet.Add("walk0001", Full(16, 16));
-    sheet.Add("whole0000", Offset(), false);
+    sheet.Add("whole0000", Offset(), Trim::None);
     sheet.Add("blank0000", Canvas(8, 8));
+    sheet.Add("stand0000", Offset(), Trim::Standing);
     std::vector<SheetFrame> frames;
     int w = 0, h = 0;
     std::string error;
@@ -56,6 +57,8 @@ TEST_F(SpriteSheetTest, TrimmedFramesReadBackInTheEngineAtTheirUntrimmedPlace) {
         {"walk0001", {16, 16}, {0, 0}, {0, 0}},  // nothing to trim: written whole
         {"whole0000", {40, 30}, {0, 0}, {0, 0}},
         {"blank0000", {1, 1}, {8, 8}, {0, 0}},  // a clear frame keeps one pixel
+        // The bottom and the middle stay: 12 off each side, 5 off the top.
+        {"stand0000", {16, 25}, {40, 30}, {12, 5}},
     };
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.name);
@@ -71,6 +74,10 @@ TEST_F(SpriteSheetTest, TrimmedFramesReadBackInTheEngineAtTheirUntrimmedPlace) {
     engine::SpritePtr walk = atlas->Get("walk0000");
     EXPECT_NEAR(walk->pivot.x, 8.0f / 10, 1e-5f);
     EXPECT_NEAR(walk->pivot.y, 1 - 10.0f / 8, 1e-5f);
+
+    // A standing frame's bottom centre is the untrimmed frame's, for readers that stand frames on it.
+    engine::SpritePtr stand = atlas->Get("stand0000");
+    EXPECT_NEAR(stand->pivot.x, 0.5f, 1e-5f);
 
     // Every frame starts at a pixel of its own, so readers that merge frames by position keep them all.
     std::set<std::pair<int, int>> starts;

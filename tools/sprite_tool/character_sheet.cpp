@@ -27,7 +27,7 @@ std::vector<std::string> AddFrames(CharacterFrames& out, const CharacterArt& art
     std::vector<std::string> names;
     for (size_t i = 0; i < poses.size(); ++i) {
         names.push_back(FrameName(prefix, static_cast<int>(i)));
-        out.sheet.Add(names.back(), Render(art, poses[i], washed));
+        out.sheet.Add(names.back(), Render(art, poses[i], washed), Trim::Standing);
     }
     return names;
 }
@@ -47,7 +47,7 @@ void AddIcons(CharacterFrames& out, const CharacterArt& art) {
         out.sheet.Add(FrameName("icon", n++),
                       full.Cropped(static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.size().x),
                                    static_cast<int>(box.size().y)),
-                      false);
+                      Trim::None);
     }
 }
 

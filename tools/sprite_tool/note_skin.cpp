@@ -183,8 +183,8 @@ SpriteSheet BuildNoteSkin() {
     SpriteSheet sheet;
     for (int lane = 0; lane < 4; ++lane) {
         sheet.Add(Named("note", lane, 0), Note(lane));
-        sheet.Add(Named("hold", lane, 0), HoldSlice(lane), false);
-        sheet.Add(Named("holdEnd", lane, 0), HoldEnd(lane), false);
+        sheet.Add(Named("hold", lane, 0), HoldSlice(lane), Trim::None);
+        sheet.Add(Named("holdEnd", lane, 0), HoldEnd(lane), Trim::None);
         sheet.Add(Named("static", lane, 0), Receptor(lane, 0, 0));
         for (int i = 0; i < 3; ++i) sheet.Add(Named("press", lane, i), Receptor(lane, 1 - i * 0.25f, 0));
         for (int i = 0; i < 4; ++i) sheet.Add(Named("confirm", lane, i), Receptor(lane, 0, 1 - i * 0.28f));

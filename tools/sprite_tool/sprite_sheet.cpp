@@ -1,5 +1,6 @@
 #include "tools/sprite_tool/sprite_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -37,11 +38,19 @@ std::string Number(float v) {
 
 }  // namespace
 
-void SpriteSheet::Add(std::string name, Canvas picture, bool trim) {
-    Box keep{0, 0, static_cast<float>(picture.width()), static_cast<float>(picture.height())};
-    if (trim) {
-        keep = picture.ContentBounds();
-        if (keep.empty()) keep = {0, 0, 1, 1};  // a clear frame still needs a pixel
+void SpriteSheet::Add(std::string name, Canvas picture, Trim trim) {
+    const float w = static_cast<float>(picture.width()), h = static_cast<float>(picture.height());
+    Box keep{0, 0, w, h};
+    if (trim != Trim::None) {
+        const Box content = picture.ContentBounds();
+        if (content.empty()) {
+            keep = {0, 0, 1, 1};  // a clear frame still needs a pixel
+        } else if (trim == Trim::Tight) {
+            keep = content;
+        } else {
+            const float side = std::min(content.x0, w - content.x1);
+            keep = {side, content.y0, w - side, h};
+        }
     }
     pictures_.push_back({std::move(name), std::move(picture), keep});
 }

@@ -20,10 +20,20 @@ struct SheetFrame {
     bool trimmed() const { return width != frameWidth || height != frameHeight; }
 };
 
+// How much of a frame's clear border is cut away.
+enum class Trim {
+    None,   // the whole picture
+    Tight,  // everything clear
+    // The top and equal amounts from both sides: the bottom edge and the middle stay, so a
+    // reader that ignores frameX.. and stands frames on their bottom centre still sees the
+    // feet hold still.
+    Standing,
+};
+
 class SpriteSheet {
 public:
-    // Frame names must be unique; trim false keeps the whole picture.
-    void Add(std::string name, Canvas picture, bool trim = true);
+    // Frame names must be unique.
+    void Add(std::string name, Canvas picture, Trim trim = Trim::Tight);
     size_t size() const { return pictures_.size(); }
 
     // Packs the frames (sides at most maxSide). False with the reason when they do not fit.
