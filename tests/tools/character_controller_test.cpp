@@ -29,8 +29,8 @@ std::vector<std::string> Frames(const std::string& prefix, int n) {
 
 // A singer's clips shaped like the ones the tool writes: a one-beat bob at
 // 24 fps, poses of 7 frames (0.29 s), two-frame holds at 8 fps, flinches of 7.
-std::vector<ClipSpec> SingerClips() {
-    std::vector<ClipSpec> clips{{"idle", Frames("idle", 8), 24, false, "IdleSpeed"}};
+std::vector<CharacterClip> SingerClips() {
+    std::vector<CharacterClip> clips{{"idle", Frames("idle", 8), 24, false, "IdleSpeed"}};
     for (int d = 0; d < 4; ++d) {
         const std::string lane = kLaneNames[d];
         clips.push_back({"sing" + lane, Frames("sing" + lane, 7), 24, false, ""});
@@ -175,7 +175,7 @@ TEST_F(CharacterControllerTest, TheBobRestartsOnEveryBeatAtItsTempo) {
 }
 
 TEST_F(CharacterControllerTest, ABystanderSwaysOneSideThenTheOtherOnEachBeat) {
-    std::vector<ClipSpec> clips{{"danceLeft", Frames("danceLeft", 6), 24, false, "IdleSpeed"},
+    std::vector<CharacterClip> clips{{"danceLeft", Frames("danceLeft", 6), 24, false, "IdleSpeed"},
                                 {"danceRight", Frames("danceRight", 6), 24, false, "IdleSpeed"},
                                 {"cheer", Frames("cheer", 4), 12, false, ""}};
     std::string error;

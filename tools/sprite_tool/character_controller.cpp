@@ -14,7 +14,7 @@ Json Trigger(const std::string& name) { return {{"name", name}, {"type", "trigge
 Json Speed(const std::string& name) { return {{"name", name}, {"type", "float"}, {"default", 1}}; }
 Json If(const std::string& parameter) { return Json::array({{{"parameter", parameter}, {"mode", "if"}}}); }
 
-Json State(const std::string& atlas, const ClipSpec& c) {
+Json State(const std::string& atlas, const CharacterClip& c) {
     Json frames = Json::array();
     for (const std::string& f : c.frames) frames.push_back(atlas + "#" + f);
     Json clip = {{"frames", frames}, {"fps", c.fps}, {"loop", c.loop}};
@@ -24,9 +24,9 @@ Json State(const std::string& atlas, const ClipSpec& c) {
     return state;
 }
 
-bool HasAll(const std::vector<ClipSpec>& clips, const std::vector<std::string>& names, std::string* error) {
+bool HasAll(const std::vector<CharacterClip>& clips, const std::vector<std::string>& names, std::string* error) {
     for (const std::string& n : names)
-        if (std::none_of(clips.begin(), clips.end(), [&](const ClipSpec& c) { return c.state == n; })) {
+        if (std::none_of(clips.begin(), clips.end(), [&](const CharacterClip& c) { return c.state == n; })) {
             if (error) *error = "no clip for the state '" + n + "'";
             return false;
         }
@@ -35,7 +35,7 @@ bool HasAll(const std::vector<ClipSpec>& clips, const std::vector<std::string>& 
 
 }  // namespace
 
-Json SingerController(const std::string& atlas, const std::vector<ClipSpec>& clips, std::string* error) {
+Json SingerController(const std::string& atlas, const std::vector<CharacterClip>& clips, std::string* error) {
     std::vector<std::string> needed{"idle"};
     for (const char* lane : kLaneNames)
         for (const char* kind : {"sing", "hold", "miss"}) needed.push_back(std::string(kind) + lane);
@@ -48,7 +48,7 @@ Json SingerController(const std::string& atlas, const std::vector<ClipSpec>& cli
         params.push_back(Speed("SingLongSpeed" + n));
     }
     Json states = Json::array();
-    for (const ClipSpec& c : clips) states.push_back(State(atlas, c));
+    for (const CharacterClip& c : clips) states.push_back(State(atlas, c));
 
     Json transitions = Json::array();
     for (int d = 0; d < 4; ++d) {
@@ -73,16 +73,16 @@ Json SingerController(const std::string& atlas, const std::vector<ClipSpec>& cli
     return {{"parameters", params}, {"defaultState", "idle"}, {"states", states}, {"transitions", transitions}};
 }
 
-Json BystanderController(const std::string& atlas, const std::vector<ClipSpec>& clips, std::string* error) {
+Json BystanderController(const std::string& atlas, const std::vector<CharacterClip>& clips, std::string* error) {
     if (!HasAll(clips, {"danceLeft", "danceRight"}, error)) return {};
     Json params = Json::array({Trigger("Idle"), Speed("IdleSpeed")});
     Json states = Json::array();
-    for (const ClipSpec& c : clips) states.push_back(State(atlas, c));
+    for (const CharacterClip& c : clips) states.push_back(State(atlas, c));
     Json transitions = Json::array({
         {{"from", "danceLeft"}, {"to", "danceRight"}, {"conditions", If("Idle")}},
         {{"from", "danceRight"}, {"to", "danceLeft"}, {"conditions", If("Idle")}},
     });
-    for (const ClipSpec& c : clips)
+    for (const CharacterClip& c : clips)
         if (c.state != "danceLeft" && c.state != "danceRight")
             transitions.push_back({{"from", c.state}, {"to", "danceLeft"}, {"conditions", If("Idle")},
                                    {"hasExitTime", true}, {"exitTime", 1}});

@@ -15,7 +15,7 @@
 
 namespace sprite_tool {
 
-struct ClipSpec {
+struct CharacterClip {
     std::string state;
     std::vector<std::string> frames;  // frame names in the atlas, in play order (a name may repeat)
     float fps = 24;
@@ -29,10 +29,10 @@ extern const char* const kLaneNames[4];
 // States "idle", "sing"+lane, "hold"+lane and "miss"+lane are needed; atlas is
 // the sheet's path in the assets folder ("chars/nova.xml"). Empty JSON with
 // the reason in error when a state is missing.
-nlohmann::ordered_json SingerController(const std::string& atlas, const std::vector<ClipSpec>& clips, std::string* error);
+nlohmann::ordered_json SingerController(const std::string& atlas, const std::vector<CharacterClip>& clips, std::string* error);
 // States "danceLeft" and "danceRight" are needed; any others ("cheer") play by
 // name and go back to "danceLeft" on the beat after they end.
-nlohmann::ordered_json BystanderController(const std::string& atlas, const std::vector<ClipSpec>& clips,
+nlohmann::ordered_json BystanderController(const std::string& atlas, const std::vector<CharacterClip>& clips,
                                            std::string* error);
 
 }  // namespace sprite_tool

@@ -18,7 +18,7 @@ namespace sprite_tool {
 
 struct CharacterFrames {
     SpriteSheet sheet;
-    std::vector<ClipSpec> clips;
+    std::vector<CharacterClip> clips;
 };
 
 CharacterFrames BuildCharacter(const CharacterArt& art);

@@ -21,9 +21,9 @@ constexpr Rgba kGlove = Hex(0xfdfcff);
 constexpr Rgba kShoe = Hex(0x1c1a28);
 constexpr Rgba kBaton = Hex(0xfffdf4);
 
-class Maestro : public CharacterArt {
+class MaestroArt : public CharacterArt {
 public:
-    Maestro() {
+    MaestroArt() {
         facing_ = 1;
         micHand_ = -1;  // a baton, not a microphone
         energy_ = 1.15f;
@@ -220,6 +220,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CharacterArt> MakeMaestro() { return std::make_unique<Maestro>(); }
+std::unique_ptr<CharacterArt> MakeMaestro() { return std::make_unique<MaestroArt>(); }
 
 }  // namespace sprite_tool

@@ -21,9 +21,9 @@ constexpr Rgba kAccent = Hex(0xff5d6c);
 constexpr Rgba kMicBody = Hex(0x2b2838);
 constexpr Rgba kMicHead = Hex(0xc9cfdc);
 
-class Nova : public CharacterArt {
+class NovaArt : public CharacterArt {
 public:
-    Nova() {
+    NovaArt() {
         facing_ = -1;
         micHand_ = 1;
         energy_ = 1.1f;
@@ -182,6 +182,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CharacterArt> MakeNova() { return std::make_unique<Nova>(); }
+std::unique_ptr<CharacterArt> MakeNova() { return std::make_unique<NovaArt>(); }
 
 }  // namespace sprite_tool

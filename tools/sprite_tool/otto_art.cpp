@@ -21,9 +21,9 @@ constexpr Rgba kShoeAccent = Hex(0xd93a3a);
 constexpr Rgba kGold = Hex(0xf2c23a);
 constexpr Rgba kShades = Hex(0x1e1b2c);
 
-class Otto : public CharacterArt {
+class OttoArt : public CharacterArt {
 public:
-    Otto() {
+    OttoArt() {
         facing_ = 1;
         micHand_ = 1;
         energy_ = 0.95f;
@@ -184,6 +184,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CharacterArt> MakeOtto() { return std::make_unique<Otto>(); }
+std::unique_ptr<CharacterArt> MakeOtto() { return std::make_unique<OttoArt>(); }
 
 }  // namespace sprite_tool
