@@ -119,7 +119,7 @@ Pose CharacterArt::Sing(Dir d) const {
 
 Pose CharacterArt::Miss(Dir d) const {
     Pose sing = Sing(d);
-    Pose p = Blend(Rest(), sing, 0.45f);
+    Pose p = Blend(Rest(), sing, 0.6f);  // the pose it meant to strike, half-made
     p.squeeze = 1;
     p.mouthOpen = 0.45f, p.mouthRound = 0.1f, p.smile = -0.9f;
     p.browWorry = 1, p.browUp = 0.2f;

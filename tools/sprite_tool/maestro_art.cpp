@@ -84,8 +84,10 @@ public:
     }
     Pose Miss(Dir d) const override {
         Pose p = CharacterArt::Miss(d);
-        p.rUpper = 40, p.rFore = -120;  // baton clutched to the chest
-        p.extra = 40;
+        if (d == Dir::Up || d == Dir::Down) {
+            p.rUpper = 40, p.rFore = -120;  // baton clutched to the chest
+            p.extra = 40;
+        }
         return p;
     }
 
