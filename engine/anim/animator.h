@@ -3,9 +3,10 @@
 // image) of its own object. Animators step once a frame in Phase::Update,
 // after every component's Update, so parameters set there count the same frame.
 //
-// Each step: the state's time moves on (speed x state speed), clip-end events
-// go to the listener, then at most one transition fires: any-state ones
-// first, then the current state's, each in file order. A trigger stays set
+// Each step: the state's time moves on (speed x state speed x its speed
+// parameter, when it names one), clip-end events go to the listener, then at
+// most one transition fires: any-state ones first, then the current state's,
+// each in file order. A trigger stays set
 // until a transition that needs it fires, which consumes it.
 //
 // Without a controller (none set, or it could not be read) the animator does

@@ -172,6 +172,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
             return nullptr;
         }
         if (!r.Number(s, "speed", where, state.speed)) return nullptr;
+        std::string speedParam;
+        if (!r.String(s, "speedParameter", where, speedParam, false)) return nullptr;
+        if (!speedParam.empty()) {
+            state.speedParameter = c->FindParameter(speedParam);
+            if (state.speedParameter < 0 ||
+                c->parameters_[state.speedParameter].type != AnimatorParameterType::Float) {
+                r.Fail(where + ": \"speedParameter\" '" + speedParam + "' is not a float parameter");
+                return nullptr;
+            }
+        }
         auto clip = s.find("clip");
         if (clip != s.end()) {
             if (!clip->is_object()) {

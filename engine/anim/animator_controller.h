@@ -7,7 +7,7 @@
 //                     {"name": "hp", "type": "float", "default": 1} ],
 //     "defaultState": "idle",                      (the first state when left out)
 //     "states": [
-//       {"name": "idle", "speed": 1,
+//       {"name": "idle", "speed": 1, "speedParameter": "hp",
 //        "clip": {"frames": ["chars/hero.xml#idle0000", "chars/hero.xml#idle0001"],
 //                 "fps": 24, "loop": true, "events": ["idleLooped"]}}
 //     ],
@@ -21,7 +21,8 @@
 //
 // Types: trigger, bool, int, float. Modes: if and ifnot (bool, trigger);
 // greater, less, equals, notequal (int, float; "threshold" required).
-// "from": "*" is any state. Clip events fire each time the clip reaches its
+// "speedParameter" names a float parameter that multiplies the state's speed
+// (a tempo-matched idle, say); below 0 it counts as 0. "from": "*" is any state. Clip events fire each time the clip reaches its
 // end. Left out: fps 24, loop false, speed 1, exitTime 1, offset 0 (the
 // normalised time the target state starts at), canTransitionToSelf true.
 // Anything wrong refuses the whole controller with one log line.
@@ -56,6 +57,7 @@ struct AnimatorState {
     std::string name;
     AnimationClip clip;
     float speed = 1;
+    int speedParameter = -1;  // index of a float parameter, or -1
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };

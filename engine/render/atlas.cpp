@@ -59,6 +59,13 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view xml, std::string_view folde
     const std::string image = root.attribute("imagePath").as_string();
     if (image.empty()) return fail("no imagePath");
 
+    std::string notes;
+    float pixelsPerUnit = Sprite{}.pixelsPerUnit;
+    if (const pugi::xml_attribute ppu = root.attribute("pixelsPerUnit")) {
+        if (ppu.as_float() > 0) pixelsPerUnit = ppu.as_float();
+        else notes = "pixelsPerUnit '" + std::string(ppu.value()) + "' is not above 0, so 100 is used";
+    }
+
     auto atlas = std::make_shared<Atlas>();
     atlas->imagePath_ = std::string(folder) + image;
     atlas->texture_ = Texture::Load(atlas->imagePath_);
@@ -74,6 +81,7 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view xml, std::string_view folde
         s->name = name;
         s->texture = atlas->texture_;
         s->rect = {n.attribute("x").as_float(), n.attribute("y").as_float(), w, h};
+        s->pixelsPerUnit = pixelsPerUnit;
         const float fw = n.attribute("frameWidth").as_float(), fh = n.attribute("frameHeight").as_float();
         if (fw > 0 && fh > 0) {
             // frameX/frameY place the untrimmed frame relative to the rect (usually zero or negative).
@@ -85,8 +93,11 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view xml, std::string_view folde
         atlas->byName_.emplace(s->name, s);
         atlas->sprites_.push_back(std::move(s));
     }
-    if (skipped > 0 && error)
-        *error = std::to_string(skipped) + " frame(s) without a name or size were left out";
+    if (skipped > 0) {
+        if (!notes.empty()) notes += "; ";
+        notes += std::to_string(skipped) + " frame(s) without a name or size were left out";
+    }
+    if (!notes.empty() && error) *error = notes;
     return atlas;
 }
 

@@ -3,6 +3,8 @@
 // (imagePath, beside the XML) with one "SubTexture" per frame (name, x, y,
 // width, height; frameX, frameY, frameWidth, frameHeight for trimmed frames,
 // whose pivot is put at the centre of the untrimmed frame so animations hold still).
+// An optional "pixelsPerUnit" on the TextureAtlas sets every frame's density
+// (100 when absent), so a sheet drawn finer still covers the same world size.
 #include <functional>
 #include <map>
 #include <memory>

@@ -109,6 +109,10 @@ TEST_F(AnimatorControllerTest, BrokenControllersAreRefusedWithTheReason) {
          "unknown mode 'about'"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a", "hasExitTime": true, "exitTime": -1}]})",
          "cannot be below 0"},
+        {R"({"states": [{"name": "a", "speedParameter": "tempo"}]})", "\"speedParameter\" 'tempo' is not a float parameter"},
+        {R"({"parameters": [{"name": "tempo", "type": "int"}], "states": [{"name": "a", "speedParameter": "tempo"}]})",
+         "\"speedParameter\" 'tempo' is not a float parameter"},
+        {R"({"states": [{"name": "a", "speedParameter": 2}]})", "\"speedParameter\" must be a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

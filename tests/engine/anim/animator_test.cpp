@@ -115,6 +115,39 @@ TEST_F(AnimatorTest, StateSpeedAndPlayWithANormalisedTime) {
     EXPECT_EQ(a->normalizedTime(), 0.0f);
 }
 
+TEST_F(AnimatorTest, AStateSpeedParameterScalesItsStateAlone) {
+    const char* json = R"({
+      "parameters": [{"name": "tempo", "type": "float", "default": 1}],
+      "states": [
+        {"name": "bob", "speed": 2, "speedParameter": "tempo",
+         "clip": {"frames": ["b0", "b1", "b2", "b3", "b4"], "fps": 12, "loop": true}},
+        {"name": "plain", "clip": {"frames": ["p0", "p1", "p2", "p3"], "fps": 12, "loop": true}}
+      ]
+    })";
+    struct Case {
+        const char* name;
+        float tempo;
+        const char* bobAfterTen;  // 10 frames of the loop at 12 fps are 2 clip frames at speed 1
+    };
+    const Case cases[] = {
+        {"at its default", 1.0f, "b4"},  // state speed 2: four frames on
+        {"halved", 0.5f, "b2"},
+        {"stopped", 0.0f, "b0"},
+        {"below zero counts as zero", -3.0f, "b0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeTarget* target = nullptr;
+        Animator* a = Make(json, &target);
+        a->SetFloat("tempo", c.tempo);
+        Step(10);
+        EXPECT_EQ(target->current(), c.bobAfterTen);
+        a->Play("plain");  // the parameter leaves other states alone
+        Step(10);
+        EXPECT_EQ(target->current(), "p2");
+    }
+}
+
 TEST_F(AnimatorTest, MissingParametersAndStatesAreSkippedWithOneWarningPerName) {
     LogCapture log;
     Animator* a = Make(kHero);

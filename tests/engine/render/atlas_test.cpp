@@ -180,6 +180,36 @@ TEST_F(AtlasTest, FramesWithoutANameOrSizeAreLeftOutWithOneWarning) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Atlas 'a.xml': 2 frame(s) without a name or size were left out"));
 }
 
+TEST_F(AtlasTest, ASheetMaySetItsPixelsPerUnit) {
+    SavePng(assets_.File("a.png"), 4, 4, [](int, int) { return kRed; });
+    struct Case {
+        const char* path;
+        const char* attribute;
+        float pixelsPerUnit;
+        const char* warning;  // null: none
+    };
+    const Case cases[] = {
+        {"absent.xml", "", 100, nullptr},
+        {"finer.xml", " pixelsPerUnit=\"256\"", 256, nullptr},
+        {"fractional.xml", " pixelsPerUnit=\"168.75\"", 168.75f, nullptr},
+        {"zero.xml", " pixelsPerUnit=\"0\"", 100, "Atlas 'zero.xml': pixelsPerUnit '0' is not above 0, so 100 is used"},
+        {"word.xml", " pixelsPerUnit=\"fine\"", 100, "pixelsPerUnit 'fine' is not above 0"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = c.path;
+        SCOPED_TRACE(path);
+        WriteFile(assets_.File(path), std::string("<TextureAtlas imagePath=\"a.png\"") + c.attribute +
+                                          "><SubTexture name=\"f\" x=\"0\" y=\"0\" width=\"4\" height=\"2\"/></TextureAtlas>");
+        LogCapture log;
+        auto atlas = Atlas::Load(path);
+        ASSERT_NE(atlas->Get("f"), nullptr);
+        EXPECT_FLOAT_EQ(atlas->Get("f")->pixelsPerUnit, c.pixelsPerUnit);
+        EXPECT_FLOAT_EQ(atlas->Get("f")->worldSize().x, 4 / c.pixelsPerUnit);
+        if (c.warning) EXPECT_TRUE(log.Contains(LogLevel::Warning, c.warning)) << log.Entries().size();
+        else EXPECT_TRUE(log.Entries().empty());
+    }
+}
+
 TEST_F(AtlasTest, FramesDrawTheirOwnPartOfThePictureAroundTheirPivot) {
     WriteHero();
     MakeCamera();

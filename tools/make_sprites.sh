@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Draws our characters, note skin and stages with tools/sprite_tool into assets/:
+#   assets/chars/<id>.png, <id>.xml, <id>_anim.json    nova (the player), maestro (tutorial opponent),
+#                                                      otto (week 1 opponent), luma (the friend on the boombox)
+#   assets/notes/default-note.png, default-note.xml    the note skin
+#   assets/maps/<stage>/background.png, front.png, layout.json    tutorial, week1
+# Arguments name the parts to draw (chars notes stages); none draws them all. The tool is built
+# optimised in build/sprite-tool first; drawing everything takes a few seconds.
+# To look a sheet over: build/sprite-tool/tools/sprite_tool --contact assets/chars/nova.xml /tmp/nova.png 10 0.5
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build/sprite-tool"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBEATDUEL_TESTS=OFF >/dev/null
+cmake --build "$build" --target sprite_tool -j 8 >/dev/null
+"$build/tools/sprite_tool" "$root/assets" "$@"
+ls -l "$root"/assets/chars/*.png "$root"/assets/notes/*.png "$root"/assets/maps/*/*.png 2>/dev/null || true

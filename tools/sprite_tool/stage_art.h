@@ -1,0 +1,42 @@
+#pragma once
+// Our stages: a portrait picture behind everything, at 100 pixels a unit so
+// the characters' sheets stand in it at their own size; a picture of what
+// stands in front of the characters; and where each character's feet go,
+// written beside them as layout.json. The pictures are 1440 x 2160: the
+// 1080 x 1920 middle is the stage as framed at rest, the rest a margin for
+// the camera to pan and zoom into without showing an edge.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/sprite_tool/canvas.h"
+
+namespace sprite_tool {
+
+struct StagePlace {
+    std::string role;       // "player", "opponent", "girlfriend"
+    std::string character;  // the character id drawn for it
+    V2 feet;                // in the background picture, pixels, y down
+};
+
+class StageArt {
+public:
+    virtual ~StageArt() = default;
+    virtual std::string id() const = 0;
+    virtual Canvas Background() const = 0;
+    // Clear where nothing stands in front.
+    virtual Canvas Front() const = 0;
+    virtual std::vector<StagePlace> Places() const = 0;
+};
+
+inline constexpr int kStageWidth = 1440, kStageHeight = 2160;
+// The part framed at rest.
+inline constexpr int kViewX = 180, kViewY = 120, kViewWidth = 1080, kViewHeight = 1920;
+
+std::vector<std::unique_ptr<StageArt>> AllStages();
+std::unique_ptr<StageArt> MakeRehearsalHall();
+std::unique_ptr<StageArt> MakeRooftop();
+// Writes <assets>/maps/<id>/background.png, front.png and layout.json.
+bool WriteStage(const StageArt& stage, const std::string& assetsDir, std::string* error);
+
+}  // namespace sprite_tool
