@@ -30,6 +30,7 @@ struct ChartNote {
     ChartNote() = default;
     ChartNote(int noteId, float volume, float startTime, float length, int offsetTime = 0, float subSizeY = 0);
     void Reset() { isSpawned = isTestSpawned = false; }
+    bool operator==(const ChartNote&) const = default;
 };
 
 // One row of a group, under the names of its file keys.
@@ -49,6 +50,7 @@ struct ChartRow {
 
     // The tag as the game compares it: every double quote removed.
     std::string TagText() const;
+    bool operator==(const ChartRow&) const = default;
 };
 
 // The rows the timeline hands out together, in file order.
@@ -61,6 +63,7 @@ struct ChartSegment {
     int offsetTime = 0;
     engine::Json segmentName;        // kept as written
     std::vector<ChartGroup> notes;  // "notes": the segment's groups in file order
+    bool operator==(const ChartSegment&) const = default;
 };
 
 class LevelData {

@@ -291,7 +291,8 @@ bool MusicController::CheckEndSong() {
 
 int MusicController::GetGameStarByNotePass(int /*notePass*/) {
     if (songLength <= 0) return 0;
-    const float p = (GetCurrentTimePlay() + 1) / songLength * 100;
+    // Multiplied first, so exactly 30 % of the song is 30 and not a rounding above it.
+    const double p = (static_cast<double>(GetCurrentTimePlay()) + 1) * 100 / songLength;
     if (p > 99) return 3;
     if (p > 60) return 2;
     if (p > 30) return 1;
