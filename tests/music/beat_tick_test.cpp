@@ -224,4 +224,29 @@ TEST_F(BeatListenerTest, ScalePulseGoesOutAndBackFromRest) {
     EXPECT_NEAR(o->transform().localScale().x, 2, 0.01);
 }
 
+TEST_F(BeatListenerTest, CopiedStageKeepsItsBeatListenersPointingAtTheCopy) {
+    Object* stage = Object::Create("stage");
+    engine::Animator* animator = AnimatorWith("Beat");
+    animator->object()->SetParent(stage);
+    auto* tick = stage->AddComponent<AnimationTick>();
+    tick->triggerName = "Beat";
+    tick->animators = {engine::Handle<engine::Animator>(animator)};
+    auto* pulse = stage->AddComponent<ImageScaleTick>();
+    pulse->scale = {3, 3};
+    pulse->time = 0.25f;
+
+    Object* copy = engine::World::Instantiate(stage);
+    auto* copiedTick = copy->GetComponent<AnimationTick>();
+    auto* copiedPulse = copy->GetComponent<ImageScaleTick>();
+    ASSERT_NE(copiedTick, nullptr);
+    ASSERT_NE(copiedPulse, nullptr);
+    EXPECT_EQ(copiedPulse->time, 0.25f);
+    ASSERT_EQ(copiedTick->animators.size(), 1u);
+    auto* copiedAnimator = copy->GetChild(0)->GetComponent<engine::Animator>();
+    EXPECT_EQ(copiedTick->animators[0].get(), copiedAnimator);
+    copiedTick->Tick(120);
+    EXPECT_TRUE(copiedAnimator->GetBool("Beat"));
+    EXPECT_FALSE(animator->GetBool("Beat")) << "the original stage is left alone";
+}
+
 }  // namespace

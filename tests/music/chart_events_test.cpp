@@ -223,6 +223,22 @@ TEST_F(ChartEventTest, SkipMarksOnlyEventsBeforeTheTime) {
     EXPECT_EQ(PlayAt(5), (std::vector<std::string>{"Lyric--", "Zoom-1.2-0.5"}));
 }
 
+TEST_F(ChartEventTest, CopiedStageBringsItsEventsAndBecomesTheCurrentOne) {
+    DataEventHandler* authored = Stage(nullptr, kSecondVersion);
+    authored->listNoteEvents = {Entry(NoteEventType::DATA_MUSIC_TRIGGER, -1, "A-x-y", true)};
+    authored->isShakeRotation = true;
+    engine::Object* copy = engine::World::Instantiate(authored->object());
+    auto* stage = copy->GetComponent<DataEventHandler>();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(DataEventHandler::ins.get(), stage);
+    EXPECT_TRUE(stage->isShakeRotation);
+    ASSERT_EQ(stage->listNoteEvents.size(), 1u);
+    dispatcher->AppendNoteEventListener(stage->listNoteEvents);
+    engine::World::Destroy(authored->object());
+    EXPECT_TRUE(PlayAt(0.5f).empty());
+    EXPECT_EQ(PlayAt(1.5f), std::vector<std::string>{"A-x-y"});
+}
+
 TEST_F(ChartEventTest, BrokenFirstFileDoesNotLoseTheSecond) {
     DataEventHandler* stage = Stage("{oops", kSecondVersion);
     LogCapture log;
