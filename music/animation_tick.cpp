@@ -1,0 +1,3 @@
+#include "music/animation_tick.h"
+
+void AnimationTick::Tick(int /*bpm*/) { Trigger(); }

@@ -1,0 +1,30 @@
+#include "music/delay_utils.h"
+
+#include <utility>
+
+#include "engine/core/world.h"
+
+namespace {
+
+// Hosts the delayed calls of one scene; it goes with its scene.
+class DelayRunner : public engine::Component {};
+
+engine::Handle<DelayRunner> runner;
+
+engine::Component* SceneHost() {
+    if (!runner || runner->object()->sceneId() != engine::World::activeSceneId() || runner->object()->IsDestroying())
+        runner = engine::Handle<DelayRunner>(engine::Object::Create("DelayUtils")->AddComponent<DelayRunner>());
+    return runner.get();
+}
+
+engine::Task Delayed(float seconds, std::function<void()> action) {
+    co_await engine::WaitSeconds(seconds);
+    if (action) action();
+}
+
+}  // namespace
+
+engine::TaskHandle DelayUtils::WaitThenInvoke(float seconds, std::function<void()> action, engine::Component* host) {
+    if (!host) host = SceneHost();
+    return host->StartTask(Delayed(seconds, std::move(action)));
+}
