@@ -8,5 +8,5 @@ public:
     // A level keeps the session as the menus left it.
     void Awake() override {}
     // Stops the background music and loads the session's game scene again at once.
-    virtual void ReloadScene();
+    void ReloadScene() override;
 };
