@@ -120,6 +120,7 @@ void AlphaLoading::FadeTo(float a, float time) {
         return;
     }
     engine::Tweens::To(this, [veil] { return veil->color.a; }, [veil](float v) { veil->color.a = v; }, a, time)
+        .SetEase(engine::Ease::Linear)
         .SetUnscaledTime();
 }
 
