@@ -51,6 +51,7 @@ public:
     // Starts the change to the scene; returns at once.
     void LoadScene(const std::string& scene);
     // Starts the level of the song; run it on this controller (StartTask).
+    // Some notes call it LoadSongSceneWithPack.
     engine::Task LoadGameScene(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode, bool isTryWeek);
     // Loads the active scene again, at once.
     virtual void ReloadScene();

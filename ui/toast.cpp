@@ -24,13 +24,15 @@ engine::Object* Toast::CreateFromTemplate() {
     auto* pill = rect->object()->AddComponent<engine::Image>();
     pill->SetSprite(ShapeSprites::RoundedPanel(16));
     pill->type = engine::Image::Type::Sliced;
-    pill->color = engine::Color(0.09f, 0.07f, 0.16f, 0.92f);
+    // A light pill stands out on the game's dark screens.
+    pill->color = engine::Color::FromRGBA8(246, 242, 255, 245);
     pill->raycastTarget = false;
 
     engine::RectTransform* label = engine::RectTransform::Create("Text", rect->object());
     label->anchorMin = label->anchorMax = label->pivot = {0.5f, 0.5f};
     auto* text = label->object()->AddComponent<engine::Text>();
     text->fontSize = 24;
+    text->color = engine::Color::FromRGBA8(34, 24, 66);
     text->alignment = engine::Alignment::Center;
     text->raycastTarget = false;
 
