@@ -58,14 +58,12 @@ engine::Task SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode
 
     if (!song->isIncludeInBuild) {
         engine::Log::Info("This song is load from server " + song->id);
-        AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
-        if (packs) {
-            packs->LoadPack(*song, nullptr, nullptr);
-            // The download gives up by itself when the store never answers.
-            while (!packs->isDone) {
-                SceneLoading::Instance()->ShowCustomLoadingText(packs->statusText);
-                co_await engine::NextFrame();
-            }
+        engine::Handle<AssetDeliveryDownload> packs(AssetDeliveryDownload::Instance());
+        if (packs) packs->LoadPack(*song, nullptr, nullptr);
+        // The download gives up by itself when the store never answers.
+        while (packs && !packs->isDone) {
+            SceneLoading::Instance()->ShowCustomLoadingText(packs->statusText);
+            co_await engine::NextFrame();
         }
         if (!packs || !packs->HasLoadedMap()) {
             FailLevelStart();
