@@ -20,7 +20,7 @@ public:
     // A level keeps the session as the menus left it.
     void Awake() override {}
     // Stops the background music and loads the session's game scene again at once.
-    virtual void ReloadScene();
+    void ReloadScene() override;
     // The music is ready: start play (mode 1 from the level's start, 0 after a revival).
     virtual void startGame(int /*mode*/) {}
     // Jumps the song and the chart ahead by seconds.

@@ -1,28 +1,77 @@
 #pragma once
-// The translucent full-screen loading overlay, made on first use and kept
-// across scene loads. Stand-in: it keeps its shown state and texts; drawing
-// and fades come with the UI.
+// The lighter loading overlay over advertisements, unlocks and conversions: a
+// dark veil whose alpha fades in and out, a small spinner and a percentage
+// that creeps up to 99 % by itself (or the caller's own text). Made on first
+// use and kept across scene loads; closing destroys it, and the next use makes
+// a fresh one.
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/task/task.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
 
 class AlphaLoading : public engine::Component {
 public:
-    static AlphaLoading* Instance();
+    static constexpr std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
 
-    // Shows the overlay, fading in over the given seconds.
-    void StartLoading(float seconds);
-    // Fades out over the given seconds, then closes.
-    void EndLoading(float seconds);
-    // Shows this text instead of the overlay's own progress text.
+    // The live overlay; made from its template ("AlphaLoadingCanvas") when there is none.
+    static AlphaLoading* Instance();
+    static AlphaLoading* Current() { return instance.get(); }
+
+    engine::Handle<engine::Text> loadingText;
+    // The veil; callers may fade its alpha themselves.
+    engine::Handle<engine::Image> bg;
+    // Spinner and text, shown at the veil's alpha.
+    engine::Handle<engine::CanvasGroup> content;
+    int percent = 0;
+    std::string percentSuffix = "%";
+    bool isCustomText = false;
+    // An overlay left open this many seconds closes itself.
+    int maxTimeDestroy = 999999;
+    // Seconds since the last reset.
+    float elapsed = 0;
+
+    // The percentage text, the timer back to 0 and the veil transparent at once.
+    void ResetLoading();
+    // ResetLoading, then the veil fades in over the given seconds.
+    void StartLoading(float time);
+    void EndLoading(float time) { CloseLoading(time); }
+    // The veil fades out over the given seconds, then the overlay is destroyed.
+    void CloseLoading(float time);
     void ShowCustomLoadingText(const std::string& text);
 
+    // Started and not closing.
     bool isShown() const { return shown_; }
-    const std::string& loadingText() const { return text_; }
+    bool isClosing() const { return closing_; }
+    // The veil's alpha.
+    float alpha() const;
+    std::string shownText() const;
+
+    static AlphaLoading* CreateFromTemplate();
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
-    static inline engine::Handle<AlphaLoading> instance_;
+    static inline engine::Handle<AlphaLoading> instance;
+
+    void SetAlpha(float a);
+    void FadeTo(float a, float time);
+    void ShowPercent();
+    engine::Task CloseTask(float time);
+
     bool shown_ = false;
-    std::string text_;
+    bool closing_ = false;
+    bool firstEnable_ = true;
+    engine::TaskHandle closeTask_;
 };

@@ -1,18 +1,68 @@
 #pragma once
-// Base of every scene's controller. Stand-in: the scene names and the step a
-// menu scene runs when it comes up; loading screens and switching come later.
+// Base of every scene's controller. It owns the scene names and the one way
+// of leaving a scene for another: the menu sound, the exit triggers, the
+// loading screen, an interstitial once the player has launched the game often
+// enough, then the next scene, which was loading in the background meanwhile.
+// It also starts song levels from the menus (fetching a song's pack first when
+// the song is not in the build) and reloads the scene. A change in progress
+// ignores every further request, so a second tap does nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/task/task.h"
+#include "foundation/session_modes.h"
+
+class DoTrigger;
+struct Song;
 
 class SceneController : public engine::Component {
 public:
     static constexpr const char* SCENE_HOME = "Home";
+    static constexpr const char* SCENE_MODE_SELECT = "ModeSelect2";
     static constexpr const char* SCENE_LEVEL_SELECT = "LevelSelect2";
+    static constexpr const char* SCENE_LEVEL_SELECT_TWO_DRAVIK = "LevelSelectTwoDravik";
     static constexpr const char* SCENE_GAME = "Game";
     static constexpr const char* SCENE_GAME_NOTE_UP = "GameDownToUp";
     static constexpr const char* SCENE_GAME_TWO_DRAVIK = "GameTwoDravik";
+    static constexpr const char* SCENE_GAME_CHALLENGE = "GameChallenge";
     static constexpr const char* SCENE_GAME_LUMBO = "LumboGame";
+    static constexpr const char* SCENE_LEVEL_SELECT_LUMBO = "LevelSelectLumbo";
+    static constexpr const char* SCENE_LEVEL_SELECT_SHOTTING_GAME = "LevelSelectShottingGame";
     static constexpr const char* SCENE_GAME_SHOTTING_GAME = "ShottingGame";
+    static constexpr const char* SCENE_CHALLENGE = "Challenge";
 
+    static constexpr const char* kLoadAssetFailText = "Load asset fail, please try again!";
+
+    // Fired in order when the scene is left (exit animations and sounds); may be empty.
+    std::vector<engine::Handle<DoTrigger>> listTrigger;
+    // Seconds between the exit triggers and the loading screen.
+    float delayTimeBeforeLoading = 0;
+    // Seconds the loading screen shows before the next scene may come in.
+    float delayLoadingTime = 1;
+    // From the first step of a change until the scene goes (or a failed level start).
+    bool isLoadingScene = false;
+    // The next scene, loading in the background with its activation held.
+    std::shared_ptr<engine::AsyncOperation> sceneLoadOperation;
+
+    // Starts the change to the scene; returns at once.
+    void LoadScene(const std::string& scene);
+    // Starts the level of the song; run it on this controller (StartTask).
+    // Some notes call it LoadSongSceneWithPack.
+    engine::Task LoadGameScene(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode, bool isTryWeek);
+    // Loads the active scene again, at once.
+    virtual void ReloadScene();
+    // Loads the scene in the background with its activation held, until it is done.
+    engine::Task PreloadSceneHeld(std::string scene);
+    // Lets the held scene in.
+    void ActivateLoadedScene();
+    // No advertisement: the scene comes in now; one shown: its close lets the scene in.
+    void OnSceneAdResult(bool shown);
+
+    // The come-up step of a menu scene.
     void Awake() override { RestoreSessionForMenus(); }
 
 protected:
@@ -20,4 +70,13 @@ protected:
     // note direction goes back to falling notes and an edited song list is
     // rebuilt for it.
     void RestoreSessionForMenus();
+
+private:
+    engine::Task SceneChange(std::string scene);
+    void FireExitTriggers();
+    // Activation now, or after an interstitial once the game has been launched often enough.
+    void PassAdvertisementGate();
+    // The held scene could not be loaded: the player gets the current scene back.
+    bool AbandonIfHeldLoadFailed();
+    void FailLevelStart();
 };

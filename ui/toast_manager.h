@@ -1,21 +1,39 @@
 #pragma once
-// Short messages at the bottom of the screen, made on first use and kept
-// across scene loads. Stand-in: a toast is a log line and the last text is
-// kept; the toast views come with the UI, so a toast closes at once.
+// Short messages that rise and vanish ("Unlock song success!", "No ads!
+// Please try again later!"), made on first use and kept across scene loads.
+// Every call shows its own toast at once under the scene's toast holder;
+// toasts shown together overlap, the newest on top. Toast objects are reused.
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "engine/core/component.h"
-#include "engine/core/handle.h"
+#include "foundation/singleton.h"
+#include "play/object_pool.h"
+#include "ui/i_toast_cache.h"
 
-class ToastManager : public engine::Component {
+class ToastManager : public Singleton<ToastManager>, public IToastCache {
 public:
-    static ToastManager* Instance();
+    ObjectPool pool;
 
-    void showToast(const std::string& text, bool flag = false, std::function<void()> onClosed = {});
+    // Shows the message; onComplete runs when the toast has finished. flag has no
+    // effect. Without a toast holder in the scene: an error line, no toast, no callback.
+    void showToast(const std::string& message, bool flag = false, std::function<void()> onComplete = {});
+    // For a message that must outlive the scene being left (a reload): shown
+    // under the next scene's holder once that scene is in.
+    void showToastAfterSceneLoad(const std::string& message, std::function<void()> onComplete = {});
+    void backToCache(engine::Object* toast) override;
+
+    // The last message asked for, shown or not.
     const std::string& lastToast() const { return lastToast_; }
 
+    void Update() override;
+
 private:
-    static inline engine::Handle<ToastManager> instance_;
+    struct Waiting {
+        std::string message;
+        std::function<void()> onComplete;
+        int sceneId;
+    };
     std::string lastToast_;
+    std::vector<Waiting> waiting_;
 };

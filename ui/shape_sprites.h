@@ -1,0 +1,21 @@
+#pragma once
+// Pictures the menus draw for themselves until the artwork arrives: rounded
+// panels that slice to any size, discs and rings, a background gradient and
+// the spinning records of the loading screen. Each is drawn once, white where
+// an image's colour should tint it.
+#include "engine/core/math.h"
+#include "engine/render/sprite.h"
+
+class ShapeSprites {
+public:
+    // A white rounded square that slices: its borders are the corner radius.
+    static engine::SpritePtr RoundedPanel(int radius);
+    // A white filled circle.
+    static engine::SpritePtr Disc(int diameter);
+    // A white ring of the given thickness.
+    static engine::SpritePtr Ring(int diameter, int thickness);
+    // From top colour to bottom colour; stretch it over a screen.
+    static engine::SpritePtr VerticalGradient(engine::Color top, engine::Color bottom);
+    // A record with grooves and a coloured label, for the loading screen.
+    static engine::SpritePtr Record(engine::Color label, engine::Color accent);
+};
