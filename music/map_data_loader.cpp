@@ -210,7 +210,7 @@ private:
         std::string skin;
         r_.Read("noteSkin", skin);
         if (skin.empty()) return;
-        NoteThemeData* theme = NoteThemeData::Build(skin, root_);
+        NoteThemeData* theme = NoteThemeData::Build(skin, root_, source_);
         if (!theme) return;  // said why; the level's defaults serve
         map_->tapArea = theme->tapArea;
         map_->perfectArea = theme->tapArea;

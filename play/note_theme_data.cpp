@@ -71,16 +71,16 @@ void NoteThemeData::OnCloned(const engine::CloneMap& map) {
     longNote = map.Map(longNote);
 }
 
-NoteThemeData* NoteThemeData::Build(std::string_view id, engine::Object* parent) {
+NoteThemeData* NoteThemeData::Build(std::string_view id, engine::Object* parent, const ContentSource& source) {
     auto path = engine::Resources::Join(kFolder, std::string(id) + ".json");
     if (!path) return nullptr;
-    if (!engine::Resources::AssetExists(*path)) {
+    auto text = source.LoadText(*path);
+    if (!text) {
         engine::Log::Warning("No note skin record at " + *path);
         return nullptr;
     }
-    auto text = engine::Resources::LoadText(*path);
-    engine::Json record = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
-    if (!text || record.is_discarded() || !record.is_object()) {
+    engine::Json record = engine::Json::parse(*text, nullptr, false);
+    if (record.is_discarded() || !record.is_object()) {
         engine::Log::Error("Note skin record " + *path + " is not a JSON object: no skin");
         return nullptr;
     }

@@ -32,6 +32,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "music/content_source.h"
 
 struct NoteThemeLoadOperation {
     bool isDone = false;
@@ -67,5 +68,5 @@ public:
     // "notes/" + id: refused ids and missing or broken records end with no skin.
     static std::shared_ptr<NoteThemeLoadOperation> LoadAsync(std::string_view id);
     // Builds the skin under parent (no parent: a root), inactive; null after a log line.
-    static NoteThemeData* Build(std::string_view id, engine::Object* parent);
+    static NoteThemeData* Build(std::string_view id, engine::Object* parent, const ContentSource& source = {});
 };
