@@ -9,6 +9,9 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "music/health_bar.h"
+#include "music/health_bar_animation.h"
+#include "music/player_health2.h"
+#include "play/do_trigger.h"
 #include "tests/music/level_fixture.h"
 
 class HealthBarTest : public LevelTest {
@@ -178,4 +181,86 @@ TEST_F(HealthBarTest, FillingTheBarTurnsTheStageCorruptedOnlyWithTheEffect) {
     bar->currentHealth = 6;
     bar->Decrease(stage->enemyDamage, stage->minHPRemainWhenEnemyDamage);
     EXPECT_FLOAT_EQ(bar->currentHealth, 5);
+}
+
+TEST_F(HealthBarTest, AStageAnimationFollowsTheBarAsItIsAskedTo) {
+    HealthBar* bar = MakeBar();
+    bar->Reset(MakeStage());
+    level->gameState = GameState::PLAYING;
+    struct Case {
+        bool increase, decrease, reverse;
+        std::vector<float> healths;
+        float shown;
+    } cases[] = {
+        {true, true, false, {15, 24, 6}, 0.2f},
+        {true, false, false, {15, 24, 6}, 0.8f},  // keeps the highest share reached
+        {false, true, false, {15, 24, 6}, 0.2f},
+        {false, true, false, {15, 24}, 0.5f},
+        {true, true, true, {15, 24}, 0.2f},
+    };
+    for (const Case& c : cases) {
+        engine::Object* o = engine::Object::Create("scrub");
+        auto* animator = o->AddComponent<engine::Animator>();
+        animator->SetController(Controller({}));
+        auto* follow = o->AddComponent<HealthBarAnimation>();
+        follow->animator = animator;
+        follow->animationName = "dance";
+        follow->runWhenIncrease = c.increase;
+        follow->runWhenDescrease = c.decrease;
+        follow->isReverse = c.reverse;
+        for (float h : c.healths) {
+            bar->currentHealth = h;
+            Step();
+        }
+        EXPECT_TRUE(animator->IsInState("dance"));
+        EXPECT_NEAR(animator->normalizedTime(), c.shown, 1e-4f);
+        engine::World::DestroyImmediate(o);
+    }
+    // Outside play it leaves the animator alone.
+    level->gameState = GameState::PAUSE;
+    engine::Object* o = engine::Object::Create("idle");
+    auto* animator = o->AddComponent<engine::Animator>();
+    animator->SetController(Controller({}));
+    o->AddComponent<HealthBarAnimation>()->animator = animator;
+    Step();
+    EXPECT_TRUE(animator->IsInState("idle"));
+}
+
+namespace {
+struct CountingTrigger : DoTrigger {
+    int pulls = 0;
+    void Trigger() override { ++pulls; }
+};
+}  // namespace
+
+TEST_F(HealthBarTest, TheScriptedCounterPullsItsRowsAndEndsTheLevelBelowOne) {
+    engine::Object* o = engine::Object::Create("counter");
+    auto* low = o->AddComponent<CountingTrigger>();
+    auto* high = o->AddComponent<CountingTrigger>();
+    auto* counter = o->AddComponent<PlayerHealth2>();
+    counter->listHealthChangeTrigger = {{0, 5, low}, {15, 20, high}};
+    engine::Object* text = engine::Object::Create("text");
+    text->AddComponent<engine::RectTransform>();
+    counter->txtCurrentHealth = text->AddComponent<engine::Text>();
+    Step();  // it starts at the full 20
+    EXPECT_EQ(PlayerHealth2::ins.get(), counter);
+    EXPECT_EQ(high->pulls, 1);
+    EXPECT_EQ(counter->txtCurrentHealth->text, "19");
+
+    counter->Change(-17);  // not while the level is not playing
+    EXPECT_EQ(counter->currentHealth, 20);
+
+    level->gameState = GameState::PLAYING;
+    counter->SetHP(3);
+    EXPECT_EQ(low->pulls, 1);
+    counter->Change(-5);
+    EXPECT_EQ(counter->currentHealth, 0);
+    EXPECT_EQ(low->pulls, 2);
+    EXPECT_EQ(level->preGameOvers, 1);
+    EXPECT_EQ(counter->txtCurrentHealth->text, "-1");
+
+    level->gameState = GameState::GAME_OVER;
+    counter->RecoverFull();  // revival: no guard
+    EXPECT_EQ(counter->currentHealth, 20);
+    EXPECT_EQ(high->pulls, 2);
 }
