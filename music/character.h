@@ -26,13 +26,16 @@
 //     "colorChangeWhenMiss": [0.333, 0.157, 0.757, 1],
 //     "tag": "", "tags": [],
 //     "isCustomHealthBarColor": false, "healthBarColor": [1, 1, 1, 1],
-//     "corruptedCharacter": "hero-corrupted",   character id of the replacement in corrupted mode
-//     "normalCharacter": "hero",                character id to return to
+//     "corruptedCharacter": "hero-corrupted",   character shown in corrupted mode; on a stage it is made
+//                                               hidden beside this one, with this one as its way back
 //     "scale": [1, 1], "sortingOrder": 0
 //   }
 //
 // Sprite references are what engine::SpriteResolver reads ("atlas.xml#frame"
-// or a picture path). Colours are 0..1, alpha optional.
+// or a picture path). Colours are 0..1, alpha optional. For the idle loop to
+// follow the tempo, the controller's idle state takes its speed from a float
+// "IdleSpeed" (default 1) through "speedParameter"; holds likewise from
+// "SingLongSpeed" + i.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -263,7 +263,9 @@ void Animator::Advance(float seconds) {
     if (!controller_ || state_ < 0) return;
     const AnimatorState& state = controller_->states()[state_];
     const float before = normalizedTime();
-    time_ += static_cast<double>(std::max(0.0f, seconds)) * speed_ * std::max(0.0f, state.speed);
+    float stateSpeed = std::max(0.0f, state.speed);
+    if (state.speedParameter >= 0) stateSpeed *= std::max(0.0f, values_[static_cast<size_t>(state.speedParameter)].f);
+    time_ += static_cast<double>(std::max(0.0f, seconds)) * speed_ * stateSpeed;
     const float now = normalizedTime();
 
     if (!state.clip.events.empty() && now > before) {

@@ -172,6 +172,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
             return nullptr;
         }
         if (!r.Number(s, "speed", where, state.speed)) return nullptr;
+        std::string speedParameter;
+        if (!r.String(s, "speedParameter", where, speedParameter, false)) return nullptr;
+        if (!speedParameter.empty()) {
+            state.speedParameter = c->FindParameter(speedParameter);
+            if (state.speedParameter < 0 ||
+                c->parameters_[static_cast<size_t>(state.speedParameter)].type != AnimatorParameterType::Float) {
+                r.Fail(where + ": \"speedParameter\" '" + speedParameter + "' is not a float parameter");
+                return nullptr;
+            }
+        }
         auto clip = s.find("clip");
         if (clip != s.end()) {
             if (!clip->is_object()) {

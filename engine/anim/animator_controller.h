@@ -4,10 +4,11 @@
 //
 //   {
 //     "parameters": [ {"name": "sing", "type": "trigger"},
-//                     {"name": "hp", "type": "float", "default": 1} ],
+//                     {"name": "hp", "type": "float", "default": 1},
+//                     {"name": "idleSpeed", "type": "float", "default": 1} ],
 //     "defaultState": "idle",                      (the first state when left out)
 //     "states": [
-//       {"name": "idle", "speed": 1,
+//       {"name": "idle", "speed": 1, "speedParameter": "idleSpeed",
 //        "clip": {"frames": ["chars/hero.xml#idle0000", "chars/hero.xml#idle0001"],
 //                 "fps": 24, "loop": true, "events": ["idleLooped"]}}
 //     ],
@@ -21,7 +22,9 @@
 //
 // Types: trigger, bool, int, float. Modes: if and ifnot (bool, trigger);
 // greater, less, equals, notequal (int, float; "threshold" required).
-// "from": "*" is any state. Clip events fire each time the clip reaches its
+// "speedParameter" names a float parameter the state's speed is multiplied
+// by while it plays (so code can match a loop to a tempo; give that parameter
+// a default, or the state stands still until it is set). "from": "*" is any state. Clip events fire each time the clip reaches its
 // end. Left out: fps 24, loop false, speed 1, exitTime 1, offset 0 (the
 // normalised time the target state starts at), canTransitionToSelf true.
 // Anything wrong refuses the whole controller with one log line.
@@ -56,6 +59,7 @@ struct AnimatorState {
     std::string name;
     AnimationClip clip;
     float speed = 1;
+    int speedParameter = -1;  // a float parameter the speed is multiplied by, or -1
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };

@@ -109,6 +109,9 @@ TEST_F(AnimatorControllerTest, BrokenControllersAreRefusedWithTheReason) {
          "unknown mode 'about'"},
         {R"({"states": [{"name": "a"}], "transitions": [{"from": "a", "to": "a", "hasExitTime": true, "exitTime": -1}]})",
          "cannot be below 0"},
+        {R"({"states": [{"name": "a", "speedParameter": "pace"}]})", "\"speedParameter\" 'pace' is not a float parameter"},
+        {R"({"parameters": [{"name": "pace", "type": "trigger"}], "states": [{"name": "a", "speedParameter": "pace"}]})",
+         "\"speedParameter\" 'pace' is not a float parameter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

@@ -115,6 +115,23 @@ TEST_F(AnimatorTest, StateSpeedAndPlayWithANormalisedTime) {
     EXPECT_EQ(a->normalizedTime(), 0.0f);
 }
 
+TEST_F(AnimatorTest, AStateSpeedCanFollowAFloat) {
+    FakeTarget* target = nullptr;
+    Animator* a = Make(R"({
+      "parameters": [{"name": "pace", "type": "float", "default": 1}],
+      "states": [{"name": "bob", "speed": 2, "speedParameter": "pace",
+                  "clip": {"frames": ["b0", "b1", "b2", "b3"], "fps": 12, "loop": true}}]
+    })", &target);
+    Step(5);  // 2 x 1: two frames on
+    EXPECT_EQ(target->current(), "b2");
+    a->SetFloat("pace", 0.5f);
+    Step(5);  // 2 x 0.5: one frame on
+    EXPECT_EQ(target->current(), "b3");
+    a->SetFloat("pace", -3);  // below 0 holds
+    Step(10);
+    EXPECT_EQ(target->current(), "b3");
+}
+
 TEST_F(AnimatorTest, MissingParametersAndStatesAreSkippedWithOneWarningPerName) {
     LogCapture log;
     Animator* a = Make(kHero);
