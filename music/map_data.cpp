@@ -89,15 +89,10 @@ MapData::MapData(const MapData& other)
       animCustomGameOver(other.animCustomGameOver),
       healthBarCustom(other.healthBarCustom),
       timeBarCustom(other.timeBarCustom),
-      isCorrupted(false),
-      authoredEnemyDamage_(other.enemyDamage),
-      authoredMinHealth_(other.minHPRemainWhenEnemyDamage) {
-    // A copy taken while the original is corrupted starts with the stage's own rules.
-    if (other.isCorrupted) {
-        enemyDamage = other.authoredEnemyDamage_;
-        minHPRemainWhenEnemyDamage = other.authoredMinHealth_;
-    }
-}
+      isCorrupted(other.isCorrupted),
+      rulesSaved_(other.rulesSaved_),
+      authoredEnemyDamage_(other.authoredEnemyDamage_),
+      authoredMinHealth_(other.authoredMinHealth_) {}
 
 void MapData::OnCloned(const engine::CloneMap& map) {
     myPlayer = map.Map(myPlayer);
@@ -215,6 +210,7 @@ void MapData::SwapCharacter() {
 
 void MapData::ChangeStatusCorrupted() {
     if (isCorrupted) return;  // one cycle at a time
+    rulesSaved_ = true;
     authoredEnemyDamage_ = enemyDamage;
     authoredMinHealth_ = minHPRemainWhenEnemyDamage;
     minHPRemainWhenEnemyDamage = kCorruptedMinHealth;
@@ -268,10 +264,13 @@ void MapData::ChangeStatusNormal() {
         else if (level && level->normalColor)
             op->SetColor(*level->normalColor, 0);
     }
-    if (isCorrupted) {
-        // The stage keeps the damage rules it was authored with.
+    if (rulesSaved_) {
+        // The stage keeps the damage rules it had before.
         enemyDamage = authoredEnemyDamage_;
         minHPRemainWhenEnemyDamage = authoredMinHealth_;
+        rulesSaved_ = false;
+    } else {
+        enemyDamage = 0;
     }
     isCorrupted = false;
     if (level)

@@ -58,7 +58,7 @@ class Character;
 
 class MapData : public engine::Cloneable<MapData> {
 public:
-    // The opponent's floor and damage while the stage is corrupted, and how long it lasts.
+    // The opponent's floor and damage while the stage is corrupted.
     static constexpr int kCorruptedMinHealth = 5;
     static constexpr float kCorruptedDamage = 1;
 
@@ -133,6 +133,7 @@ private:
     engine::Task CorruptedSequence();
 
     // The stage's own damage rules, back once corrupted mode ends.
+    bool rulesSaved_ = false;
     float authoredEnemyDamage_ = 0;
     int authoredMinHealth_ = 0;
 };

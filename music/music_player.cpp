@@ -53,7 +53,10 @@ void MusicPlayer::LoadSongAudio(std::shared_ptr<Song> next, const MapData* stage
         std::shared_ptr<engine::AudioClip> voices = HasVoiceTrack() ? stage->musicVoice : nullptr;
         if (HasVoiceTrack() && !voices)
             engine::Log::Info("The stage has no voice track for " + song->id + ": the instrumental plays alone");
-        player_->SetClips(stage->musicInst, std::move(voices));
+        if (!player_->SetClips(stage->musicInst, std::move(voices))) {
+            FailLoad("The stage's tracks of " + song->id + " could not be played");
+            return;
+        }
         StartTask(LoadFromStage(load));
     } else {
         StartTask(LoadFromFiles(load));
