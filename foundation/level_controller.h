@@ -19,7 +19,9 @@
 
 struct Song;
 struct SongData;
+namespace engine {
 class AudioClip;
+}
 struct RhythmData;  // the beat and onset analysis of a custom song
 
 class LevelController : public engine::Component {
@@ -43,7 +45,7 @@ public:
     bool isBoostSpeedUp = false;
     bool isGhostTapping = false;
     std::shared_ptr<RhythmData> customSongData;
-    std::shared_ptr<AudioClip> customAudioClip;
+    std::shared_ptr<engine::AudioClip> customAudioClip;
     std::string eventId;  // prefixes the week-unlock and high-score keys
     int numRevival = 0;
     engine::Handle<engine::Object> mapPreload;  // owned: destroyed when the preload is cleared

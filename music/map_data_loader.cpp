@@ -2,25 +2,329 @@
 
 #include <utility>
 
+#include "engine/anim/animator.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/services/asset_pack_delivery.h"
+#include "music/character.h"
+#include "music/character_loader.h"
+#include "music/map_data.h"
+#include "music/record_reader.h"
+#include "music/video_site_video_player.h"
+#include "play/note_theme_data.h"
 
 namespace {
+
 MapDataLoader::Source& TheSource() {
     static MapDataLoader::Source source;
     return source;
 }
-}  // namespace
 
-std::shared_ptr<MapLoadOperation> MapDataLoader::LoadAsync(std::string_view songId) {
-    auto op = std::make_shared<MapLoadOperation>();
-    if (auto path = engine::Resources::Join("maps/", songId); path && TheSource()) {
-        if (engine::Object* map = TheSource()(*path)) {
-            map->DontDestroyOnLoad();
-            op->map = map;
+// Reads one stage record into its object tree.
+class StageBuilder {
+public:
+    StageBuilder(const engine::Json& record, const ContentSource& source, engine::Object* root, MapData* map)
+        : r_(record), source_(source), root_(root), map_(map) {}
+
+    void Run() {
+        Layers();
+        Characters();
+        Animations();
+        NoteSkin();
+        Clips();
+        NoteDatas();
+        Video();
+        Rules();
+    }
+    RecordReader& reader() { return r_; }
+
+private:
+    // Placement of an object from the members of one list entry.
+    void Place(const engine::Json& entry, const std::string& where, engine::Object* o, engine::Renderer2D* renderer) {
+        if (auto it = entry.find("position"); it != entry.end()) {
+            engine::Vec3 p{};
+            if (RecordReader::ToVec3(*it, p)) o->transform().SetLocalPosition(p);
+            else r_.MarkBad(where + ".position");
         }
+        if (auto it = entry.find("scale"); it != entry.end()) {
+            engine::Vec3 s{};
+            if (RecordReader::ToVec3(*it, s)) o->transform().SetLocalScale({s.x, s.y, 1});
+            else r_.MarkBad(where + ".scale");
+        }
+        if (auto it = entry.find("sortingOrder"); it != entry.end() && renderer) {
+            if (it->is_number_integer()) renderer->sortingOrder = it->get<int>();
+            else r_.MarkBad(where + ".sortingOrder");
+        }
+        if (auto it = entry.find("sortingLayer"); it != entry.end() && renderer) {
+            if (it->is_string()) renderer->SetSortingLayerName(it->get<std::string>());
+            else r_.MarkBad(where + ".sortingLayer");
+        }
+    }
+
+    std::string Text(const engine::Json& entry, const char* key) const {
+        auto it = entry.find(key);
+        return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+    }
+
+    // A picture path from an entry, checked.
+    std::string Picture(const engine::Json& entry, const std::string& where) {
+        std::string picture = Text(entry, "picture");
+        if (!picture.empty() && !engine::Resources::IsValidPath(picture)) {
+            r_.MarkBad(where + ".picture");
+            return {};
+        }
+        return picture;
+    }
+
+    void Layers() {
+        const engine::Json* list = r_.Get("layers");
+        if (!list) return;
+        if (!list->is_array()) return r_.MarkBad("layers");
+        for (size_t i = 0; i < list->size(); ++i) {
+            const engine::Json& entry = (*list)[i];
+            const std::string where = "layers[" + std::to_string(i) + "]";
+            if (!entry.is_object()) {
+                r_.MarkBad(where);
+                continue;
+            }
+            const std::string name = Text(entry, "name");
+            engine::Object* o = engine::Object::Create(name.empty() ? where : name, root_);
+            auto* renderer = o->AddComponent<engine::SpriteRenderer>();
+            renderer->SetSprite(source_.LoadSprite(Picture(entry, where)));
+            Place(entry, where, o, renderer);
+        }
+    }
+
+    Character* Placement(const engine::Json& entry, const std::string& where) {
+        if (!entry.is_object() || !entry.contains("character") || !entry["character"].is_string()) {
+            r_.MarkBad(where);
+            return nullptr;
+        }
+        Character* c = CharacterLoader::Build(entry["character"].get<std::string>(), root_, true, source_);
+        if (!c) return nullptr;  // the loader said why
+        Place(entry, where, c->object(), c->bodyRenderer.get());
+        if (Character* replacement = c->corruptedCharacter.get()) {
+            replacement->object()->transform().SetLocalPosition(c->object()->transform().localPosition());
+            replacement->object()->transform().SetLocalScale(c->object()->transform().localScale());
+        }
+        if (auto it = entry.find("tag"); it != entry.end()) {
+            if (it->is_string()) c->tag = it->get<std::string>();
+            else r_.MarkBad(where + ".tag");
+        }
+        if (auto it = entry.find("tags"); it != entry.end()) {
+            std::vector<std::string> tags;
+            bool ok = it->is_array();
+            for (size_t i = 0; ok && i < it->size(); ++i) {
+                ok = (*it)[i].is_string();
+                if (ok) tags.push_back((*it)[i].get<std::string>());
+            }
+            if (ok) c->tags = std::move(tags);
+            else r_.MarkBad(where + ".tags");
+        }
+        if (auto it = entry.find("active"); it != entry.end()) {
+            if (it->is_boolean()) c->object()->SetActive(it->get<bool>());
+            else r_.MarkBad(where + ".active");
+        }
+        return c;
+    }
+
+    void Main(const char* key, engine::Handle<Character>& slot) {
+        if (const engine::Json* entry = r_.Get(key)) slot = Placement(*entry, key);
+    }
+
+    void TagList(const char* key, std::vector<engine::Handle<Character>>& list) {
+        const engine::Json* entries = r_.Get(key);
+        if (!entries) return;
+        if (!entries->is_array()) return r_.MarkBad(key);
+        for (size_t i = 0; i < entries->size(); ++i) {
+            const engine::Json& entry = (*entries)[i];
+            const std::string where = std::string(key) + "[" + std::to_string(i) + "]";
+            if (entry.is_string()) {
+                const std::string role = entry.get<std::string>();
+                if (role == "myPlayer") list.push_back(map_->myPlayer);
+                else if (role == "opPlayer") list.push_back(map_->opPlayer);
+                else if (role == "girlFriendPlayer") list.push_back(map_->girlFriendPlayer);
+                else r_.MarkBad(where);
+                continue;
+            }
+            if (Character* c = Placement(entry, where)) list.push_back(c);
+        }
+    }
+
+    void Characters() {
+        Main("myPlayer", map_->myPlayer);
+        Main("opPlayer", map_->opPlayer);
+        Main("girlFriendPlayer", map_->girlFriendPlayer);
+        TagList("myPlayers", map_->myPlayers);
+        TagList("opPlayers", map_->opPlayers);
+        TagList("girlFriendPlayers", map_->girlFriendPlayers);
+    }
+
+    // An object the level plays by its animator: hidden until then.
+    engine::Animator* AnimationObject(const engine::Json& entry, const std::string& where) {
+        if (!entry.is_object()) {
+            r_.MarkBad(where);
+            return nullptr;
+        }
+        const std::string name = Text(entry, "name");
+        engine::Object* o = engine::Object::Create(name.empty() ? where : name, root_);
+        o->SetActive(false);
+        auto* renderer = o->AddComponent<engine::SpriteRenderer>();
+        renderer->SetSprite(source_.LoadSprite(Picture(entry, where)));
+        auto* animator = o->AddComponent<engine::Animator>();
+        const std::string controller = Text(entry, "animator");
+        if (!controller.empty()) {
+            if (!engine::Resources::IsValidPath(controller)) r_.MarkBad(where + ".animator");
+            else if (auto loaded = source_.LoadAnimator(controller)) animator->SetController(std::move(loaded));
+        }
+        Place(entry, where, o, renderer);
+        return animator;
+    }
+
+    void AnimationList(const char* key, std::vector<engine::Handle<engine::Object>>& list) {
+        const engine::Json* entries = r_.Get(key);
+        if (!entries) return;
+        if (!entries->is_array()) return r_.MarkBad(key);
+        for (size_t i = 0; i < entries->size(); ++i)
+            if (engine::Animator* a = AnimationObject((*entries)[i], std::string(key) + "[" + std::to_string(i) + "]"))
+                list.push_back(a->object());
+    }
+
+    void Animations() {
+        AnimationList("listStartAnimation", map_->listStartAnimation);
+        AnimationList("listEndAnimation", map_->listEndAnimation);
+        AnimationList("listLoseAnimation", map_->listLoseAnimation);
+        if (const engine::Json* entry = r_.Get("animCustomGameOver"))
+            map_->animCustomGameOver = AnimationObject(*entry, "animCustomGameOver");
+        std::vector<std::string> ticking;
+        r_.Read("listTick", ticking);
+        for (const std::string& name : ticking) {
+            if (engine::Object* o = root_->Find(name)) map_->listTick.push_back(o);
+            else r_.MarkBad("listTick." + name);
+        }
+    }
+
+    void NoteSkin() {
+        std::string skin;
+        r_.Read("noteSkin", skin);
+        if (skin.empty()) return;
+        NoteThemeData* theme = NoteThemeData::Build(skin, root_, source_);
+        if (!theme) return;  // said why; the level's defaults serve
+        map_->tapArea = theme->tapArea;
+        map_->perfectArea = theme->tapArea;
+        map_->shortNote = theme->shortNote;
+        map_->longNote = theme->longNote;
+    }
+
+    void Clip(const char* key, std::shared_ptr<engine::AudioClip>& out) {
+        std::string path;
+        r_.ReadPath(key, path);
+        if (!path.empty()) out = source_.LoadClip(path);
+    }
+
+    void Clips() {
+        Clip("backgroundMusicStart", map_->backgroundMusicStart);
+        Clip("backgroundMusicEnd", map_->backgroundMusicEnd);
+        Clip("musicInst", map_->musicInst);
+        Clip("musicVoice", map_->musicVoice);
+    }
+
+    void NoteDatas() {
+        std::vector<std::string> paths;
+        r_.Read("noteDatas", paths);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            std::string text;
+            if (!paths[i].empty()) {
+                std::optional<std::string> read =
+                    engine::Resources::IsValidPath(paths[i]) ? source_.LoadText(paths[i]) : std::nullopt;
+                if (read) text = std::move(*read);
+                else r_.MarkBad("noteDatas[" + std::to_string(i) + "]");
+            }
+            map_->noteDatas.push_back(std::move(text));
+        }
+    }
+
+    void Video() {
+        const engine::Json* entry = r_.Get("videoPlayer");
+        if (!entry) return;
+        if (!entry->is_object()) return r_.MarkBad("videoPlayer");
+        engine::Object* o = engine::Object::Create("videoPlayer", root_);
+        auto* player = o->AddComponent<VideoSiteVideoPlayer>();
+        RecordReader video(*entry);
+        video.Read("videoId", player->videoId);
+        video.Read("startTime", player->startTime);
+        video.Read("endTime", player->endTime);
+        if (!video.ok()) r_.MarkBad("videoPlayer." + video.BadMembers());
+        map_->videoPlayer = o;
+    }
+
+    void Rules() {
+        r_.Read("isVideoSiteVideoOnly", map_->isVideoSiteVideoOnly);
+        r_.Read("enemyDamage", map_->enemyDamage);
+        r_.Read("hpReduceWhenPressWrong", map_->hpReduceWhenPressWrong);
+        r_.Read("maxHealth", map_->maxHealth);
+        r_.Read("minHPRemainWhenEnemyDamage", map_->minHPRemainWhenEnemyDamage);
+        r_.Read("isAllowChangeCharacter", map_->isAllowChangeCharacter);
+        r_.Read("isAllowSwapPosition", map_->isAllowSwapPosition);
+        r_.Read("isCorrupted", map_->isCorrupted);
+    }
+
+    RecordReader r_;
+    const ContentSource& source_;
+    engine::Object* root_;
+    MapData* map_;
+};
+
+std::shared_ptr<MapLoadOperation> Finish(engine::Object* map) {
+    auto op = std::make_shared<MapLoadOperation>();
+    if (map) {
+        map->DontDestroyOnLoad();
+        op->map = map;
     }
     op->isDone = true;
     return op;
+}
+
+}  // namespace
+
+MapData* MapDataLoader::Build(std::string_view mapId, const ContentSource& source) {
+    auto path = engine::Resources::Join(kFolder, std::string(mapId) + ".json");
+    if (!path || !source.Exists(*path)) return nullptr;
+    auto text = source.LoadText(*path);
+    engine::Json record = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
+    if (!text || record.is_discarded() || !record.is_object()) {
+        engine::Log::Error("Stage map record " + *path + " is not a JSON object: no map");
+        return nullptr;
+    }
+    engine::Object* root = engine::Object::Create(std::string(mapId));
+    root->SetActive(false);
+    engine::AwakeBatch batch;
+    auto* map = root->AddComponent<MapData>();
+    StageBuilder builder(record, source, root, map);
+    builder.Run();
+    if (!builder.reader().ok())
+        engine::Log::Warning("Stage map record " + *path + ": left at defaults: " + builder.reader().BadMembers());
+    return map;
+}
+
+std::shared_ptr<MapLoadOperation> MapDataLoader::LoadAsync(std::string_view mapId) {
+    auto path = engine::Resources::Join(kFolder, mapId);
+    if (!path) return Finish(nullptr);
+    if (TheSource()) return Finish(TheSource()(*path));
+    MapData* map = Build(mapId, ContentSource());
+    return Finish(map ? map->object() : nullptr);
+}
+
+std::shared_ptr<MapLoadOperation> MapDataLoader::LoadAsync(std::string_view mapId, std::string_view packName) {
+    const std::string folder = engine::AssetPackDelivery::Get().PackFolder(packName);
+    if (folder.empty()) {
+        engine::Log::Warning("Pack '" + std::string(packName) + "' is not installed: no map " + std::string(mapId));
+        return Finish(nullptr);
+    }
+    MapData* map = Build(mapId, ContentSource::Pack(folder));
+    return Finish(map ? map->object() : nullptr);
 }
 
 void MapDataLoader::SetSource(Source source) { TheSource() = std::move(source); }

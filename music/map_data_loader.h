@@ -1,7 +1,14 @@
 #pragma once
-// Stage maps by song id ("maps/" + id), loaded in the background. Stand-in:
-// until stages are content every load ends at once with no map; a tool or a
-// test may give a source of its own.
+// Stage maps by id ("maps/" + id + ".json", the format in map_data.h), from
+// the build or from an installed asset pack (<data>/packs/<pack>/maps/...,
+// whose pictures and clips are looked up in the pack first). Each load gives
+// a template: an inactive stage object with its MapData, kept across scene
+// loads, that the level copies.
+//
+// A missing map answers "no map" quietly (the callers try other names); a
+// record that is not JSON answers "no map" with one error line; members of
+// the wrong type keep their defaults with one warning line naming them all.
+// A tool or a test may give a source of its own.
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +16,9 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "music/content_source.h"
+
+class MapData;
 
 struct MapLoadOperation {
     bool isDone = false;
@@ -19,11 +29,18 @@ struct MapLoadOperation {
 
 class MapDataLoader {
 public:
-    // Makes the template for a resource path, or nullptr when there is none.
+    static constexpr const char* kFolder = "maps/";
+
+    // Makes the template for a resource path ("maps/" + id), or nullptr when there is none.
     using Source = std::function<engine::Object*(const std::string& path)>;
 
-    // A refused id ends with no map (and a log line).
-    static std::shared_ptr<MapLoadOperation> LoadAsync(std::string_view songId);
-    // Null goes back to "no map".
+    // From the build. A refused id ends with no map (and a log line).
+    static std::shared_ptr<MapLoadOperation> LoadAsync(std::string_view mapId);
+    // From an installed pack; a pack that is not installed ends with no map.
+    static std::shared_ptr<MapLoadOperation> LoadAsync(std::string_view mapId, std::string_view packName);
+    // Null goes back to reading map records.
     static void SetSource(Source source);
+
+    // Builds the stage of a record read from source (named name), inactive; null after a log line.
+    static MapData* Build(std::string_view mapId, const ContentSource& source);
 };

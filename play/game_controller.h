@@ -1,10 +1,20 @@
 #pragma once
 // The level play controller of a level scene. Stand-in: the reload the
-// session holder's developer jumps ask for, and what the music timeline and
-// the chart events reach of it; play itself comes later.
+// session holder's developer jumps ask for, and what the music timeline, the
+// chart events, the stage, its characters and the health bar reach of the
+// level; play itself comes with the level.
+#include <optional>
+
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/ui/ui_event.h"
+#include "play/game_state.h"
 #include "ui/scene_controller.h"
 
+class BeatTickEvent;
+class Character;
+class HealthBar;
 class MapData;
 class MusicController;
 namespace Vorn {
@@ -15,7 +25,16 @@ class GameController : public SceneController {
 public:
     engine::Handle<MusicController> musicController;  // the level's song clock (set with the scene)
     engine::Handle<MapData> mapData;                  // the level's stage, once loaded
-    float boxSpeed = 0;                               // world units a second
+    engine::Handle<HealthBar> healthBar;
+    float boxSpeed = 0;  // world units a second
+
+    // Set while the level loads and plays.
+    GameState gameState = GameState::PREPARING;
+    // Shown while the stage is corrupted; a level without one never turns corrupted.
+    engine::Handle<engine::Object> corruptedScreenEffect;
+    // Tints of the opponent in and out of corrupted mode, for stages without a replacement character.
+    std::optional<engine::Color> corruptedColor;
+    std::optional<engine::Color> normalColor;
 
     // A level keeps the session as the menus left it.
     void Awake() override {}
@@ -27,4 +46,15 @@ public:
     virtual void SkipTime(float /*seconds*/) {}
     // A chart event's action (camera zoom, animation, character change, lyric, shake, speed).
     virtual void HandleEvent(const Vorn::NoteEventItem& /*item*/) {}
+
+    bool isPlaying() const { return gameState == GameState::PLAYING; }
+    // The song clock's beat event (the music controller's); none until the level has one.
+    virtual BeatTickEvent* GetBeatEvent();
+    // Camera focus and stage zoom.
+    virtual void FocusCharacter(Character*) {}
+    virtual void SetMapZoom(float /*zoom*/, float /*duration*/) {}
+    // Health ran out: the level decides what follows.
+    virtual void PreGameOver() {}
+    // Each half of the health bar takes its character's own colour when the character asks for it.
+    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
 };

@@ -1,11 +1,25 @@
 #include "ui/menu_audio.h"
 
-#include "engine/audio/mixer.h"
+#include "music/audio_manager2.h"
+#include "music/sound_manager.h"
+
+// Without a hook set (tests set them to listen), the calls reach the audio service.
+void MenuAudio::PlaySFX(const std::string& name) {
+    if (playSfx) return playSfx(name);
+    AudioManager2::Instance()->PlaySFX(name);
+}
+
+void MenuAudio::EffectOn(bool on) {
+    if (effectOn) return effectOn(on);
+    AudioManager2::Instance()->EffectOn(on);
+}
+
+void MenuAudio::MusicOn(bool on) {
+    if (musicOn) return musicOn(on);
+    AudioManager2::Instance()->MusicOn(on);
+}
 
 void MenuAudio::Sounds(bool on) {
-    if (sounds) {
-        sounds(on);
-        return;
-    }
-    engine::Mixer::SetFloat("Music Volume", on ? 0.0f : engine::Mixer::kSilentDb);
+    if (sounds) return sounds(on);
+    SoundManager::Instance()->Sounds(on);
 }

@@ -1,9 +1,7 @@
 #pragma once
 // The few calls the menus make on the audio service: a menu sound, the effect
-// and music switches of the settings, and the music group's mute. The audio
-// service plugs its own calls in when it comes up; until then the menus stay
-// quiet, the switches are only stored and the music group goes straight to
-// the mixer.
+// and music switches of the settings, and the music group's mute. They go to
+// the audio manager; a test may set a hook to hear them instead.
 #include <functional>
 #include <string>
 
@@ -18,17 +16,11 @@ public:
     // The music mixer group at full or silent.
     static inline std::function<void(bool on)> sounds;
 
-    static void PlaySFX(const std::string& name) {
-        if (playSfx) playSfx(name);
-    }
-    static void EffectOn(bool on) {
-        if (effectOn) effectOn(on);
-    }
-    static void MusicOn(bool on) {
-        if (musicOn) musicOn(on);
-    }
+    static void PlaySFX(const std::string& name);
+    static void EffectOn(bool on);
+    static void MusicOn(bool on);
     static void Sounds(bool on);
-    // Back to quiet (tests).
+    // Back to the audio manager (tests).
     static void Reset() {
         playSfx = nullptr;
         effectOn = musicOn = sounds = nullptr;

@@ -90,8 +90,9 @@ TEST_F(SongPlaybackTest, EveryGroupIsHandedOutOnceInOrderWithinAFrameOfItsTime) 
     ASSERT_TRUE(music->levelData.ok()) << music->levelData.error;
     music->LoadMusic(song);
     ASSERT_FALSE(music->HasAudioLoadError());
-    EXPECT_TRUE(log.Contains("load from directory :: path :: "));
     EXPECT_EQ(game->starts, 0) << "the audio reports on a later frame";
+    Step(2);
+    EXPECT_TRUE(log.Contains("load from directory :: path :: "));
 
     ASSERT_TRUE(StepUntil([&] { return game->ended; }, 60 * 12));
     EXPECT_EQ(game->starts, 1);
@@ -152,6 +153,7 @@ TEST_F(SongPlaybackTest, MissingTracksAreAnErrorNotAWait) {
     auto duet = std::make_shared<Song>("duet", "", "", "", true, false, true, true);
     music->Init(duet, game);
     music->LoadMusic(duet);
+    Step(3);
     EXPECT_TRUE(music->HasAudioLoadError());
 
     // Without one the instrumental alone is the song, read from the data folder.

@@ -27,7 +27,7 @@ public:
     int loads = 0;
     int pauses = 0;
 
-    void LoadSongAudio(std::shared_ptr<Song> s, MapData*) override {
+    void LoadSongAudio(std::shared_ptr<Song> s, const MapData*) override {
         song = std::move(s);
         ++loads;
     }

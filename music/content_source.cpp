@@ -1,0 +1,66 @@
+#include "music/content_source.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/anim/sprite_resolver.h"
+#include "engine/log/log.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+
+ContentSource ContentSource::Pack(std::string folder) {
+    ContentSource source;
+    source.packFolder_ = std::move(folder);
+    return source;
+}
+
+std::optional<std::string> ContentSource::PackFile(std::string_view rel) const {
+    if (packFolder_.empty() || !engine::Resources::IsValidPath(rel)) return std::nullopt;
+    std::string path = packFolder_ + "/" + std::string(rel);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return path;
+}
+
+bool ContentSource::Exists(std::string_view rel) const {
+    return PackFile(rel).has_value() || (engine::Resources::IsValidPath(rel) && engine::Resources::AssetExists(rel));
+}
+
+std::optional<std::string> ContentSource::LoadText(std::string_view rel) const {
+    if (auto path = PackFile(rel)) {
+        std::ifstream in(*path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (in.bad()) {
+            engine::Log::Error("Could not read " + *path);
+            return std::nullopt;
+        }
+        return text.str();
+    }
+    if (!engine::Resources::IsValidPath(rel) || !engine::Resources::AssetExists(rel)) return std::nullopt;
+    return engine::Resources::LoadText(rel);
+}
+
+engine::SpritePtr ContentSource::LoadSprite(std::string_view ref) const {
+    if (ref.empty()) return nullptr;
+    if (ref.find('#') == std::string_view::npos)
+        if (auto path = PackFile(ref)) return engine::Sprite::FromTexture(engine::Texture::LoadFile(*path), std::string(ref));
+    return engine::SpriteResolver::Resolve(ref);
+}
+
+std::shared_ptr<engine::AudioClip> ContentSource::LoadClip(std::string_view rel) const {
+    if (auto path = PackFile(rel)) return engine::AudioClip::LoadFile(*path);
+    return engine::AudioClip::Load(rel);
+}
+
+std::shared_ptr<const engine::AnimatorController> ContentSource::LoadAnimator(std::string_view rel) const {
+    if (auto path = PackFile(rel)) {
+        auto text = LoadText(rel);
+        std::string error;
+        auto controller = text ? engine::AnimatorController::Parse(*text, &error) : nullptr;
+        if (!controller) engine::Log::Error("Animator controller " + *path + " could not be read: " + error);
+        return controller;
+    }
+    return engine::AnimatorController::Load(rel);
+}

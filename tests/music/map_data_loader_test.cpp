@@ -1,0 +1,235 @@
+// Stage records: everything a stage record names, read from an installed
+// pack, copied for a level, and records that are missing, refused or broken.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/services/asset_pack_delivery.h"
+#include "music/character.h"
+#include "music/map_data.h"
+#include "music/map_data_loader.h"
+#include "music/video_site_video_player.h"
+#include "play/note_theme_data.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+constexpr const char* kAnimator = R"({
+  "parameters": [{"name": "Idle", "type": "trigger"}, {"name": "Sing0", "type": "trigger"}],
+  "defaultState": "idle",
+  "states": [{"name": "idle", "clip": {"frames": ["enginetest/spinner.xml#spin0000"], "fps": 4, "loop": true}}],
+  "transitions": []
+})";
+
+constexpr const char* kStage = R"({
+  "myPlayer": {"character": "hero", "position": [-2, -1], "sortingOrder": 20},
+  "opPlayer": {"character": "rival", "position": [2, -1], "scale": [-1, 1]},
+  "myPlayers": ["myPlayer", {"character": "rival", "position": [-4, -1], "tags": ["duet", "echo"]}],
+  "layers": [{"name": "sky", "picture": "maps/stage/sky.png", "sortingOrder": -100},
+             {"name": "speakers", "picture": "enginetest/spinner.xml#spin0003"}],
+  "listTick": ["speakers"],
+  "listStartAnimation": [{"name": "intro", "animator": "chars/hero_anim.json"}],
+  "noteSkin": "arrows",
+  "noteDatas": ["Level/stage-easy.json", "", "Level/stage-hard.json"],
+  "videoPlayer": {"videoId": "abc", "startTime": 10, "endTime": 70},
+  "isVideoSiteVideoOnly": true,
+  "enemyDamage": 0.5, "hpReduceWhenPressWrong": 2, "maxHealth": 40, "minHPRemainWhenEnemyDamage": 2,
+  "isAllowChangeCharacter": false, "isAllowSwapPosition": true
+})";
+
+constexpr const char* kHero = R"({
+  "animator": "chars/hero_anim.json", "picture": "enginetest/spinner.xml#spin0000", "idleClip": "idle",
+  "icon": "enginetest/spinner.xml#spin0001", "iconDie": "enginetest/spinner.xml#spin0002",
+  "footTranform": [0, -1], "focusCameraTranform": [0, 2], "characterSelectionScale": 1.5,
+  "color": [1, 0.5, 0.5], "tag": "lead", "corruptedCharacter": "hero-dark", "sortingOrder": 4
+})";
+
+constexpr const char* kNoteSkin = R"({
+  "atlas": "enginetest/spinner.xml", "lanes": [-3, -1, 1, 3],
+  "tapArea": ["spin0000", "spin0001", "spin0002", "spin0003"],
+  "shortNote": ["spin0004", "spin0005", "spin0006", "spin0007"],
+  "splash": ["spin", "spin", "spin", "spin"]
+})";
+
+}  // namespace
+
+class MapRecordTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        pack = engine::Resources::DataPath("packs/week1");
+        Write("pack.json", "{}");
+        Write("maps/stage.json", kStage);
+        Write("chars/hero.json", kHero);
+        Write("chars/hero-dark.json", R"({"picture": "enginetest/spinner.png", "corruptedCharacter": "hero"})");
+        Write("chars/rival.json", R"({"picture": "enginetest/spinner.png", "tag": "boss"})");
+        Write("chars/hero_anim.json", kAnimator);
+        Write("notes/arrows.json", kNoteSkin);
+        Write("Level/stage-easy.json", "easy text");
+        Write("Level/stage-hard.json", "hard text");
+        Write("maps/stage/sky.png", testing_support::ReadFile(testing_support::AssetsDir() + "/enginetest/spinner.png"));
+        // The delivery looks for installed packs when it is made.
+        engine::AssetPackDelivery::Set(nullptr);
+    }
+    void Write(const std::string& rel, const std::string& text) { testing_support::WriteFile(pack + "/" + rel, text); }
+
+    std::string pack;
+};
+
+TEST_F(MapRecordTest, AStageRecordFromAPackGivesEveryPartItNames) {
+    auto op = MapDataLoader::LoadAsync("stage", "week1");
+    ASSERT_TRUE(op->isDone);
+    ASSERT_TRUE(op->map);
+    engine::Object* root = op->map.get();
+    EXPECT_FALSE(root->activeSelf());  // a template: nothing of it runs or draws
+    EXPECT_TRUE(root->survivesSceneLoad());
+    const MapData* map = root->GetComponent<MapData>();
+    ASSERT_TRUE(map);
+
+    EXPECT_EQ(map->maxHealth, 40);
+    EXPECT_FLOAT_EQ(map->enemyDamage, 0.5f);
+    EXPECT_EQ(map->hpReduceWhenPressWrong, 2);
+    EXPECT_EQ(map->minHPRemainWhenEnemyDamage, 2);
+    EXPECT_FALSE(map->isAllowChangeCharacter);
+    EXPECT_TRUE(map->isAllowSwapPosition);
+    EXPECT_TRUE(map->isVideoSiteVideoOnly);
+    EXPECT_EQ(map->noteDatas, (std::vector<std::string>{"easy text", "", "hard text"}));
+
+    const Character* hero = map->myPlayer.get();
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->name(), "hero");
+    EXPECT_EQ(hero->transform().localPosition(), (engine::Vec3{-2, -1, 0}));
+    EXPECT_EQ(hero->GetSortingOrder(), 20);  // the stage's placement wins over the record
+    EXPECT_EQ(hero->tag, "lead");
+    EXPECT_FLOAT_EQ(hero->characterSelectionScale, 1.5f);
+    EXPECT_EQ(hero->color, (engine::Color{1, 0.5f, 0.5f, 1}));
+    ASSERT_TRUE(hero->icon && hero->iconDie);
+    EXPECT_EQ(hero->icon->name, "spin0001");
+    EXPECT_EQ(hero->GetFootPosition(), (engine::Vec3{-2, -2, 0}));
+    ASSERT_TRUE(hero->GetFocusTransform());
+    ASSERT_TRUE(hero->animator && hero->animator->controller());
+    EXPECT_TRUE(hero->animator->HasParameter("Sing0"));
+    // The replacement waits hidden beside it and knows its way back; it brings no replacement of its own.
+    const Character* dark = hero->corruptedCharacter.get();
+    ASSERT_TRUE(dark);
+    EXPECT_FALSE(dark->object()->activeSelf());
+    EXPECT_EQ(dark->normalCharacter.get(), hero);
+    EXPECT_FALSE(dark->corruptedCharacter);
+    EXPECT_EQ(dark->transform().localPosition(), hero->transform().localPosition());
+
+    ASSERT_TRUE(map->opPlayer);
+    EXPECT_EQ(map->opPlayer->transform().localScale(), (engine::Vec3{-1, 1, 1}));
+    ASSERT_EQ(map->myPlayers.size(), 2u);
+    EXPECT_EQ(map->myPlayers[0].get(), hero);
+    EXPECT_EQ(map->myPlayers[1]->tags, (std::vector<std::string>{"duet", "echo"}));
+    EXPECT_EQ(map->myPlayers[1]->tag, "boss");
+
+    const engine::Object* sky = root->Find("sky");
+    ASSERT_TRUE(sky);
+    const auto* skyRenderer = sky->GetComponent<engine::SpriteRenderer>();
+    ASSERT_TRUE(skyRenderer && skyRenderer->sprite());
+    EXPECT_FALSE(skyRenderer->sprite()->texture->isFallback());  // read from the pack
+    EXPECT_EQ(skyRenderer->sortingOrder, -100);
+    ASSERT_EQ(map->listTick.size(), 1u);
+    EXPECT_EQ(map->listTick[0]->name(), "speakers");
+
+    ASSERT_EQ(map->listStartAnimation.size(), 1u);
+    const engine::Object* intro = map->listStartAnimation[0].get();
+    EXPECT_FALSE(intro->activeSelf());
+    EXPECT_TRUE(intro->GetComponent<engine::Animator>()->controller());
+
+    ASSERT_TRUE(map->tapArea && map->shortNote && map->longNote);
+    EXPECT_EQ(map->perfectArea.get(), map->tapArea.get());
+    const NoteThemeData* skin = map->tapArea->parent()->GetComponent<NoteThemeData>();
+    ASSERT_TRUE(skin);
+    EXPECT_FLOAT_EQ(skin->lanes[3], 3);
+    EXPECT_EQ(skin->iconSpriteList[2]->name, "spin0006");
+    EXPECT_EQ(skin->iconSpriteListOpponent[2], skin->iconSpriteList[2]);
+    EXPECT_EQ(skin->splash[0].size(), 8u);
+    EXPECT_EQ(map->tapArea->Find("lane1")->transform().localPosition().x, -1);
+
+    ASSERT_TRUE(map->videoPlayer);
+    const auto* video = map->videoPlayer->GetComponent<VideoSiteVideoPlayer>();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->videoId, "abc");
+    EXPECT_EQ(video->startTime, 10);
+    EXPECT_EQ(video->endTime, 70);
+}
+
+TEST_F(MapRecordTest, ALevelsCopyOfTheStageRefersToItsOwnParts) {
+    auto op = MapDataLoader::LoadAsync("stage", "week1");
+    ASSERT_TRUE(op->map);
+    engine::Object* copy = engine::World::Instantiate(op->map.get());
+    copy->SetActive(true);
+    MapData* map = copy->GetComponent<MapData>();
+    ASSERT_TRUE(map && map->myPlayer && map->videoPlayer && map->tapArea);
+    EXPECT_TRUE(map->myPlayer->object()->IsChildOf(copy));
+    EXPECT_TRUE(map->myPlayers[1]->object()->IsChildOf(copy));
+    EXPECT_TRUE(map->listTick[0]->IsChildOf(copy));
+    EXPECT_TRUE(map->tapArea->IsChildOf(copy));
+    EXPECT_TRUE(map->videoPlayer->IsChildOf(copy));
+    EXPECT_TRUE(map->myPlayer->corruptedCharacter->object()->IsChildOf(copy));
+    EXPECT_EQ(map->myPlayer->corruptedCharacter->normalCharacter.get(), map->myPlayer.get());
+    EXPECT_TRUE(map->myPlayer->animator->object()->IsChildOf(copy));
+    // Woken with the copy: it found its picture.
+    EXPECT_TRUE(map->myPlayer->bodyRenderer);
+    EXPECT_TRUE(op->map->GetComponent<MapData>()->myPlayer->object()->IsChildOf(op->map.get()));
+}
+
+TEST_F(MapRecordTest, MissingRefusedAndBrokenRecordsGiveNoMapWithOneLineAtMost) {
+    Write("maps/broken.json", "{ \"maxHealth\": ");
+    Write("maps/list.json", "[1, 2]");
+    struct Case {
+        const char* id;
+        const char* packName;
+        int errors;
+        int warnings;
+    } cases[] = {
+        {"missing", "week1", 0, 0},  // callers try other names: no word
+        {"broken", "week1", 1, 0},
+        {"list", "week1", 1, 0},
+        {"../stage", "week1", 1, 0},
+        {"stage", "week9", 0, 1},  // a pack that is not installed
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        auto op = MapDataLoader::LoadAsync(c.id, c.packName);
+        EXPECT_TRUE(op->isDone) << c.id;
+        EXPECT_FALSE(op->map) << c.id;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errors) << c.id;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), c.warnings) << c.id;
+    }
+    engine::LogCapture log;
+    EXPECT_FALSE(MapDataLoader::LoadAsync("nothing-here")->map);  // nor in the build
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST_F(MapRecordTest, MembersOfTheWrongKindKeepTheirDefaultsNamedInOneLine) {
+    Write("maps/odd.json", R"({
+      "maxHealth": "lots", "enemyDamage": 1.5, "isAllowSwapPosition": 1,
+      "layers": [{"name": "sky", "picture": "../../secret.png"}],
+      "myPlayer": {"character": "nobody-made-this"},
+      "opPlayer": {"character": "rival", "position": "left"}
+    })");
+    engine::LogCapture log;
+    auto op = MapDataLoader::LoadAsync("odd", "week1");
+    ASSERT_TRUE(op->map);
+    const MapData* map = op->map->GetComponent<MapData>();
+    EXPECT_EQ(map->maxHealth, 0);
+    EXPECT_FLOAT_EQ(map->enemyDamage, 1.5f);
+    EXPECT_FALSE(map->isAllowSwapPosition);
+    EXPECT_FALSE(map->myPlayer);  // the missing character was said so by its own loader
+    ASSERT_TRUE(map->opPlayer);
+    EXPECT_EQ(map->opPlayer->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No character record at chars/nobody-made-this.json"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "Stage map record maps/odd.json: left at defaults: layers[0].picture, opPlayer.position, "
+                             "maxHealth, isAllowSwapPosition"));
+}
