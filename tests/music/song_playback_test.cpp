@@ -165,4 +165,36 @@ TEST_F(SongPlaybackTest, MissingTracksAreAnErrorNotAWait) {
     EXPECT_EQ(game->starts, 1);
 }
 
+TEST_F(SongPlaybackTest, TheTutorialsAudioHandsOutEveryGroupOnceInOrderOnTime) {
+    GameConstants::ResetToDefaults();
+    auto* root = engine::Object::Create("Game");
+    auto* game = root->AddComponent<PlayLoop>();
+    auto* music = root->AddComponent<MusicController>();
+    game->musicController = engine::Handle<MusicController>(music);
+    auto song = std::make_shared<Song>("tutorial", "", "First Steps", "", true, false, true, true);
+    music->Init(song, game);
+    ASSERT_TRUE(music->levelData.ok()) << music->levelData.error;
+    std::vector<float> times;
+    for (const ChartSegment& segment : music->levelData.tracks)
+        for (const ChartGroup& group : segment.notes)
+            if (!group.empty()) times.push_back(group.front().startTime);
+    ASSERT_GT(times.size(), 20u) << "the tutorial's chart";
+    music->LoadMusic(song);
+    ASSERT_TRUE(StepUntil([&] { return game->ended; }, 60 * 60));
+    ASSERT_FALSE(music->HasAudioLoadError());
+    EXPECT_NEAR(music->musicPlayer->GetLength(), 45, 1.0);
+
+    ASSERT_EQ(game->handed.size(), times.size());
+    for (size_t i = 0; i < times.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(game->handed[i].start, times[i]);
+        const float due = times[i] - kLookAhead;
+        // Chords of one time come one frame apart: one group a frame.
+        size_t queued = 0;
+        while (queued < i && times[i - queued - 1] == times[i]) ++queued;
+        EXPECT_GE(game->handed[i].songTime + 1e-4f, due);
+        EXPECT_LE(game->handed[i].songTime, due + static_cast<float>(1 + queued) * kFrame + 1e-3f);
+    }
+}
+
 }  // namespace
