@@ -90,6 +90,7 @@ MapData::MapData(const MapData& other)
       healthBarCustom(other.healthBarCustom),
       timeBarCustom(other.timeBarCustom),
       isCorrupted(other.isCorrupted),
+      noteMappingData(other.noteMappingData),
       rulesSaved_(other.rulesSaved_),
       authoredEnemyDamage_(other.authoredEnemyDamage_),
       authoredMinHealth_(other.authoredMinHealth_) {}

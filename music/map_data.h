@@ -55,6 +55,7 @@
 #include "engine/task/task.h"
 
 class Character;
+class NoteMappingData;
 
 class MapData : public engine::Cloneable<MapData> {
 public:
@@ -98,6 +99,8 @@ public:
     engine::Handle<engine::Object> healthBarCustom;
     engine::Handle<engine::Object> timeBarCustom;
     bool isCorrupted = false;
+    // The stage's rewrites of chart notes and its templates for tagged notes; none for most stages.
+    std::shared_ptr<NoteMappingData> noteMappingData;
 
     MapData() = default;
     MapData(const MapData& other);

@@ -1,60 +1,438 @@
 #pragma once
-// The level play controller of a level scene. Stand-in: the reload the
-// session holder's developer jumps ask for, and what the music timeline, the
-// chart events, the stage, its characters and the health bar reach of the
-// level; play itself comes with the level.
+// The level play controller: one in each level scene, driving one play of
+// one song. It loads the stage, the characters, the note skin and the music,
+// counts down, then each frame turns the chart groups that come within the
+// look-ahead into boxes in four lanes, slides the lane container toward the
+// line, judges the touches and keeps score, combo and health, until the song
+// ends or health runs out. The extra modes derive from it and replace its
+// virtual steps.
+//
+// Geometry, in world units: the perfect line is the tap area's resting y;
+// boxes spawn at the spawn row (`defaulBoxPos`, fixed in the world) and the
+// container carrying them moves at `boxSpeed`, so a box takes `timeMoving`
+// from the row to the line. A touch is judged where its box stood at the
+// touch's own moment, not at the frame that reports it.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/input/touch.h"
+#include "engine/task/task.h"
 #include "engine/ui/ui_event.h"
+#include "music/rhythm_data.h"
 #include "play/game_state.h"
+#include "play/object_pool.h"
+#include "play/touched_state.h"
 #include "ui/scene_controller.h"
 
+namespace engine {
+class Animator;
+class Camera;
+}  // namespace engine
 class BeatTickEvent;
+class BoxBase;
 class Character;
+class GamePlayRecord;
+class GameUI;
 class HealthBar;
+class ImageAnimate;
 class MapData;
 class MusicController;
+class TextScoreBonusEffect;
+class VideoSiteVideoPlayer;
+struct ChartRow;
+struct Song;
 namespace Vorn {
 struct NoteEventItem;
 }
 
 class GameController : public SceneController {
 public:
-    engine::Handle<MusicController> musicController;  // the level's song clock (set with the scene)
-    engine::Handle<MapData> mapData;                  // the level's stage, once loaded
-    engine::Handle<HealthBar> healthBar;
-    float boxSpeed = 0;  // world units a second
+    using BoxEventHandler = engine::UiEvent<BoxBase*>;
 
-    // Set while the level loads and plays.
+    // ---- Class-wide values ----
+    static inline engine::Handle<GameController> THIS;
+    static inline bool notDie = false;
+    static inline int SCORE_TOUCHED_PERFECT = 3;
+    static inline int SCORE_TOUCHED_GOOD = 2;
+    static inline int SCORE_TOUCHED_COOL = 1;
+    static constexpr int NUMBER_NOTE_BONUS = 150;
+    static constexpr int TOTAL_NOTE_ABS_PER_SONG = 400;
+    static constexpr float DEFAULT_BOX_SIZE_OF_NOTE_SINGLE = 2.8f;
+    // For the extra modes; the base controller reads none of them.
+    static constexpr int SCORE_NOTE_SINGLE = 1;
+    static constexpr int SCORE_NOTE_BONUS = 5;
+    static constexpr int NUMBER_NOTE_GEN_BEFORE = 5;
+    static constexpr int NEXT_ROUND_STATE = 1;
+    static constexpr int NEXT_BONUS_TIME = 2;
+    static constexpr int PREVIEW_MODE = 99;
+    static constexpr float TIME_CHECK_GEN_NOTE = 0.2f;
+    static constexpr float TIME_RESET_DELAY = 0.25f;
+    static constexpr int kLanes = 4;
+
+    // Judgements by distance from the line, as fractions of the judging
+    // window; the bounds belong to the better one, anything farther is BAD.
+    struct JudgeRow {
+        TouchedState state;
+        float fraction;
+    };
+    static constexpr std::array<JudgeRow, 3> kJudgeWindows{{
+        {TouchedState::PERFECT, 0.5f},
+        {TouchedState::GOOD, 0.75f},
+        {TouchedState::COOL, 0.9f},
+    }};
+    // The loading failure the player is told about.
+    static constexpr const char* kLoadFailTitle = "ERROR";
+    static constexpr const char* kLoadFailMessage = "Load assets fail, please back to home and try again!";
+    static constexpr const char* kLoadFailButton = "Home";
+    // A touch is judged at most this long before the frame that reports it.
+    static constexpr double kMaxTouchLookBackSeconds = 0.25;
+
+    // ---- Pools and templates ----
+    ObjectPool boxSquarePool;
+    ObjectPool boxSquareLongPool;
+    ObjectPool boxNumPool;
+    ObjectPool touchEffectPool;
+    std::map<std::string, ObjectPool> touchEffectPoolHash;  // by splash id
+    std::map<std::string, ObjectPool> specialBoxPoolHash;   // by tag, "-long" for long ones
+    ObjectPool textTouchEffPool;
+    engine::Handle<engine::Object> worldGame;
+    engine::Handle<engine::Object> boxsContainer;
+    engine::Handle<engine::Object> boxSquareTemplate;
+    engine::Handle<engine::Object> boxSquareLongTemplate;
+    engine::Handle<engine::Object> touchEffectTemplate;
+    // The spawn row: where each lane's boxes come from.
+    std::array<engine::Handle<engine::Object>, kLanes> defaulBoxPos;
+    engine::Handle<engine::Camera> mainCamera;
+    // The judgement text when the stage brings none.
+    engine::Handle<engine::Object> defaultTextScoreBonusEffect;
+
+    // ---- Play state ----
     GameState gameState = GameState::PREPARING;
+    int score = 0;
+    int noteCount = 0;
+    int boxInScreenCount = 0;
+    int boxPassCount = 0;
+    int playerBoxPassCount = 0;
+    std::vector<engine::Handle<engine::Object>> heldBoxObjects;
+    float gameSpeed = 1;
+    float boxSpeed = 0;  // world units a second
+    float timeMoving = 1;
+    float distanceMoving = 0;
+    engine::Handle<engine::Object> lastTouchedBoxObject;
+    engine::Handle<BoxBase> groupFirstBox;
+    float currentTimeMusic = 0;
+    int timeWaitBeforStart = 4;
+    bool isStarted = false;
+    engine::Handle<MusicController> musicController;  // the level's song clock (set with the scene)
+    engine::Handle<engine::Object> bottom1Transform;
+    engine::Handle<engine::Object> topTransform;
+    engine::Handle<engine::Object> tTapArea;
+    engine::Handle<engine::Object> tTapArea2;
+    engine::Handle<engine::Object> gDefaultTapArea;
+    engine::Handle<engine::Object> gDefaultPerfectArea;
+    engine::Handle<engine::Object> perfectArea;
+    std::string songID = "tutorial";
+    std::vector<engine::Handle<ImageAnimate>> listTouchEffect;
+    std::vector<engine::Handle<ImageAnimate>> listNoteTargetEffect;
+    engine::Handle<engine::Object> background;
+    engine::Handle<HealthBar> healthBar;
+    engine::Handle<engine::Object> gGameOver;
+    engine::Handle<GameUI> gameUI;
+    engine::Handle<MapData> mapData;  // the level's stage, once loaded
+    bool canStartPlay = false;
+    engine::TaskHandle animationTask;
+    std::vector<engine::Handle<engine::Object>> currentAnimations;
+    std::function<void()> onAnimationsDone;
+    int missCount = 0;
+    int perfectCount = 0;
+    int goodCount = 0;
+    int coolCount = 0;
+    int badCount = 0;
+    bool isDataSwap = false;
+    float timeSinceLastPress = 0;
+    float focusChangeInterval = 0;
+    engine::Handle<Character> focusedCharacter;
+    BoxEventHandler onTouchBox;
+    BoxEventHandler onMissOrWrongTapBox;
+    bool isFocusLocked = false;
+    bool isOpNoteSameWithPlayer = false;
+    bool canTouchedNote = true;
+    float undyingUntil = 0;
+    float baseCameraSize = 0;
+    float baseMapScale = 0;
+    float mapZoom = 0;
+    bool isNoteDownToUp = false;
+    bool isTwoDravikMode = false;
     // Shown while the stage is corrupted; a level without one never turns corrupted.
     engine::Handle<engine::Object> corruptedScreenEffect;
     // Tints of the opponent in and out of corrupted mode, for stages without a replacement character.
     std::optional<engine::Color> corruptedColor;
     std::optional<engine::Color> normalColor;
+    float linePosY = 0;
+    float topLinePosY = 0;
+    float baseSpeed = 0;
+    std::string mapInUseId;
+    engine::Handle<VideoSiteVideoPlayer> activeVideoPlayer;
+    float lastPlayerNoteEnd = -10;
+    std::array<float, kLanes> laneLastTime{-10, -10, -10, -10};
+    std::array<float, kLanes> laneLastLength{-10, -10, -10, -10};
+    std::array<engine::Handle<BoxBase>, kLanes> laneLastBox;
+    bool isTestGroupNote = false;
+    float onsetQueryTime = 0;
+    std::vector<RhythmData::Onset> onsets;
+    std::vector<RhythmData::Beat> beats;
+    float minOnsetStrength = 0;
+    float maxOnsetStrength = 0;
+    float lookAheadTime = 0;
+    float generationTime = 0;
+    engine::Handle<BoxBase> lastCreatedBox;
+    int combo = 0;
+    float lastFocusSwitchTime = 0;
+    bool isFocusOnOpponent = true;
+    bool isFocusingObject = false;
+    bool isFocusObjectTimerOn = false;
+    engine::Handle<engine::Object> focusedObject;
+    float focusObjectDuration = -1;
+    float focusObjectElapsed = 0;
+    bool isFirstZoomDone = false;
 
+    // ---- What the level tells the outside ----
+    // Once, when the play record is complete: the song was won, or the level was lost for good.
+    engine::UiEvent<> onLevelFinished;
+    // Once, when the level could not be loaded (the message the player was shown).
+    engine::UiEvent<const std::string&> onLoadFailed;
+    bool isLevelFinished() const { return levelFinished_; }
+    bool isLoadFailed() const { return loadFailed_; }
+    bool isRevivalOffered() const { return revivalOffered_; }
+    // The offset of the last counted hit, in milliseconds (negative: early).
+    float lastHitOffsetMs = 0;
+
+    GameController();
+    ~GameController() override;
+
+    // ---- Life cycle ----
     // A level keeps the session as the menus left it.
-    void Awake() override {}
+    void Awake() override;
+    // The first frame: the set-up of the play.
+    void Start() override;
+    // The per-frame step.
+    void Update() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // ---- Set-up and start (the loading sequence is below) ----
+    virtual void initGame(std::shared_ptr<Song> song, const std::string& text, bool flag);
+    // The music is ready or the openings are over: the later of the two starts the countdown
+    // (mode 1 from the level's start, 0 after a revival).
+    virtual void startGame(int mode);
+    bool isPlaying() const { return gameState == GameState::PLAYING; }
+    bool isPreparing() const { return gameState == GameState::PREPARING; }
+    virtual bool IsOpNoteSameWithPlayer() const { return isOpNoteSameWithPlayer; }
+    virtual void LoadLineSettings();
+    virtual void OnStartAnimationsDone();
+    virtual void OnTapAreaLoaded() {}
+    virtual void OnTapAreaChanged() {}
+    virtual void OnMusicStarted() {}
+    virtual void TrackLevelStart();
+    void AddTick(MapData* map);
+    void RemoveTick(MapData* map);
+    void AllowActiveScene();
+    void countBoxInScreen() { ++boxInScreenCount; }
+    void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
+
+    // ---- The play record ----
+    virtual std::shared_ptr<GamePlayRecord> CreatePlayRecord(const std::string& songId, int week,
+                                                             const std::string& weekId, int difficulty);
+    virtual std::shared_ptr<GamePlayRecord> PlayRecord() const { return playRecord_; }
+    virtual void SetPlayRecord(std::shared_ptr<GamePlayRecord> record) { playRecord_ = std::move(record); }
+    void FillPlayRecord();
+    virtual void PushFinishedGameActivity();
+    void PushLostGameActivity();
+    void FinishPlayRecord();
+
+    // ---- Loading ----
+    virtual engine::Task LoadGame(std::shared_ptr<Song> song);
+    virtual engine::Task LoadMyPlayer(MapData* characterMap);
+    virtual engine::Task LoadGFPlayer(MapData* characterMap);
+    virtual engine::Task LoadOPPlayer(MapData* characterMap);
+    virtual engine::Task LoadTapArea();
+    virtual void LoadCustomHealthBar(MapData* map);
+    virtual void LoadCustomTimeBar();
+    // Each half of the health bar takes its character's own colour when the character asks for it.
+    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+    engine::Task RunAnimation(engine::Object* animation);
+    // Loading stops: the player is told and led back to the menus.
+    void FailLoading(const std::string& why);
+
+    // ---- Spawning ----
+    void GenerateNote();
+    void GenerateCustomSongNote();
+    BoxBase* CreateBox(float time, int num, float length, float speed, float size, bool isPlayer, int noteId,
+                       int index, bool isShown, const std::string& tag);
+    engine::Object* GetBoxObject(int num, float size, int noteId, const std::string& tag, bool isPlayer);
+    engine::Object* GetSpecialBoxObject(int num, float size, int noteId, const std::string& tag, bool isPlayer);
+    ObjectPool& GetSpecialBoxPool(const std::string& key);
+    // The lane of a note id (0..3) and that lane's spawn point (world).
+    std::pair<int, engine::Vec3> GetLanePosition(int noteId, bool isDownToUp);
+
+    // ---- Lanes, speed and geometry ----
+    virtual void MoveBoxes();
+    void resetSpeed();
+    void ChangeSpeed(float speed);
+    bool changeGameSpeed(float speed);
+    float GetSpeedRate() const;
+    float GetJudgeWindow() const;
+    int GetScoreBonusBySpeed() const;
+    int GetScoreBonusByGameSpeed() const;
+    void ComputeDistanceMoving();
+    virtual void ScaleLinesToCamera(float oldSize, float newSize);
+    virtual void SetPerfectArea();
+    virtual std::array<engine::Handle<engine::Object>, kLanes>& GetDefaultBoxPos(bool isDownToUp);
+    virtual engine::Object* GetBoxsContainer(bool isDownToUp);
+    engine::Vec3 ToContainerPosition(engine::Vec3 position) const;
+    virtual bool IsBoxOverLine(BoxBase* box, float margin);
+    virtual bool IsBoxPassTouchArea(BoxBase* box);
+    virtual bool isTriggerEnterTop(BoxBase* box);
+    virtual bool isTriggerEnterBottom1(BoxBase* box);
+    virtual bool isTriggerExitBottom1(BoxBase* box);
+    void countBoxPass(bool isPlayerBox);
+    // A box went back to its pool: nothing may take it for the note it was.
+    void ForgetBox(BoxBase* box);
+    // The y the tests use as the perfect line: the tap area at rest.
+    float PerfectLineY(bool isDownToUp);
+
+    // ---- Touches and judging ----
+    virtual void HandleTouch();
+    virtual std::vector<BoxBase*> getBoxTouched(engine::Vec2 point, bool holdOnly, bool includeHeld);
+    virtual bool IsBoxInTouchRange(engine::Vec2 point, BoxBase* box, bool isLongPool, bool includeHeld);
+    virtual bool IsBoxNearTouchRange(engine::Vec2 point, BoxBase* box, bool isLongPool, bool includeHeld);
+    virtual void TouchBox(BoxBase* box, int fingerIndex, engine::Vec2 point, engine::Vec2 worldPoint);
+    virtual void HoldBox(BoxBase* box, int fingerIndex, engine::Vec2 point);
+    virtual void ReleaseBox(BoxBase* box, int fingerIndex);
+    virtual TouchedState GetTouchedState(BoxBase* box);
+    virtual void HandleEmptyTap(engine::Vec2 worldPoint, const std::vector<BoxBase*>& touched);
+    virtual void MissPressButton(int lane, bool isNoteDownToUp);
+    bool HasMissedBoxPending();
+    virtual void TruePressButton(bool isOpponent);
+    virtual bool isTriggerPerfect(BoxBase* box);
+    virtual void OnBoxTriggerPrefectLine(BoxBase* box);
+    virtual bool IsPressLine(float worldY);
+    virtual engine::Object* GetPerfectArea(bool isNoteDownToUp);
+    int GetLanePress(float worldX);
+    virtual bool IsBoxTouchLine(BoxBase* box);
+    virtual void PlayTouchAnim(int lane, bool withSecondArea);
+    virtual void PlayTouchAnimMiss(int lane, bool withSecondArea);
+    virtual void StartLoopTouchAnim(int lane, bool withSecondArea);
+    virtual void StopLoopTouchAnime(int lane, bool withSecondArea);
+    virtual void addTouchEffect(BoxBase* box, engine::Vec3 position, int index, engine::Object* effectTemplate);
+    void CheckAndUpdateTapAreaButtonGroup();
+    void ChangeTapArea(engine::Object* newTapArea);
+    // Where the box stood at the moment of the touch being handled (its world y now otherwise).
+    float BoxYAtTouch(const BoxBase* box) const;
+
+    // ---- Score, combo, accuracy and health ----
+    virtual TouchedState PlayBoxTouchedEffectText(BoxBase* box);
+    void PlayBoxTouchedEffectTextByState(TouchedState state);
+    int GetScoreTouchedBonus(TouchedState state) const;
+    void AddScore(int points);
+    virtual void updateScore(int newScore);
+    virtual void MissNote(int lane, int damage);
+    void DecreaseHP(float damage);
+    bool IsUnDying();
+    virtual void HandleTouchSuccessNote(BoxBase* box);
+    virtual void HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
+    virtual void HandleMissNote(BoxBase* /*box*/) {}
+    float GetAccuracy() const;
+    float GetPerfectPercent() const;
+    int GetTopPercent() const;
+    virtual TextScoreBonusEffect* GetTextScoreBonusEffect();
+
+    // ---- Song end, game over and revival ----
+    void EndSong();
+    // Health ran out: the level decides what follows.
+    virtual void PreGameOver();
+    void LoseAnimationEnd();
+    void gameOver();
+    virtual void Revival(bool halfHealth);
+    void ResumeAfterRevival();
+    virtual void EndAnimationEnd();
+    virtual void ShowResult();
+    void OnEndAdShown(bool shown);
+    virtual void TrackLevelComplete();
+    virtual void TrackLevelFail();
+    engine::Task PlayStartAnimations();
+    engine::Task PlayEndAnimations();
+    engine::Task PlayLoseAnimations();
+
+    // ---- Pause, resume, time skipping ----
+    virtual void PauseGame();
+    virtual void ResumeGame();
+    void PauseTutorial();
+    void ResumeTutorial();
+    // Jumps the song and the chart ahead by seconds.
+    virtual void SkipTime(float seconds);
+
+    // ---- Transitions and resets ----
+    virtual void ResetPlayStats();
+    virtual void ResetBoxes(bool destroy);
+    virtual void GoToHome();
+    virtual engine::Task GoToHomeCor();
     // Stops the background music and loads the session's game scene again at once.
     void ReloadScene() override;
-    // The music is ready: start play (mode 1 from the level's start, 0 after a revival).
-    virtual void startGame(int /*mode*/) {}
-    // Jumps the song and the chart ahead by seconds.
-    virtual void SkipTime(float /*seconds*/) {}
+
+    // ---- Chart events and camera (with the chart-event actions) ----
     // A chart event's action (camera zoom, animation, character change, lyric, shake, speed).
     virtual void HandleEvent(const Vorn::NoteEventItem& /*item*/) {}
-
-    bool isPlaying() const { return gameState == GameState::PLAYING; }
     // The song clock's beat event (the music controller's); none until the level has one.
     virtual BeatTickEvent* GetBeatEvent();
     // Camera focus and stage zoom.
-    virtual void FocusCharacter(Character*) {}
+    virtual void FocusCharacter(Character* character);
     virtual void SetMapZoom(float /*zoom*/, float /*duration*/) {}
-    // Health ran out: the level decides what follows.
-    virtual void PreGameOver() {}
-    // Each half of the health bar takes its character's own colour when the character asks for it.
-    virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+
+protected:
+    engine::Task CountDownToPlay(bool resume);
+    engine::Task StartPlayAfterDelay(float seconds, bool isResume);
+    engine::Task ReviveLater();
+    engine::Task WatchMusicLoad();
+    // The lane points of the keyboard's lane keys, on the tap line on screen.
+    void UpdateLaneKeyPoints();
+    // The note sprites and behaviour on a template that has none yet.
+    engine::Object* PrepareNoteTemplate(engine::Object* source, bool isLong);
+    void ForEachUsedBox(ObjectPool& pool, const std::function<void(BoxBase*)>& fn);
+    void ForEachUsedBox(const std::function<void(BoxBase*, bool isLongPool)>& fn);
+    void ReleaseLevelAudio();
+
+private:
+    engine::Task PlayAnimationList(std::vector<engine::Handle<engine::Object>> list, bool waitFirst,
+                                   std::function<void()> done);
+    void LinkNeighbourBoxes(const std::vector<BoxBase*>& group);
+    void ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& group);
+    void RememberRestingLines();
+    void FinishLevel();
+
+    std::shared_ptr<GamePlayRecord> playRecord_;
+    std::shared_ptr<Song> song_;
+    engine::TaskHandle loadTask_;
+    bool levelFinished_ = false;
+    bool loadFailed_ = false;
+    bool revivalOffered_ = false;
+    bool lostReported_ = false;
+    bool musicStarted_ = false;
+    bool setUp_ = false;
+    // generationTime when the boxes began their travel ahead of the music; below 0 when none is under way.
+    float travelStartGeneration_ = -1;
+    int nextBoxId_ = 0;  // box ids run apart from the note count, so chord copies get their own
+    float restingLineY_[2] = {0, 0};  // downward, upward
+    float touchLookBack_ = 0;         // world units the box moved since the touch being handled
+    float touchLookBackSeconds_ = 0;
+    std::map<const engine::Object*, engine::Handle<engine::Object>> preparedTemplates_;
+    int dieListener_ = 0;
 };

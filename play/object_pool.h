@@ -29,6 +29,8 @@ public:
 
     size_t freeCount() const { return freeObjects_.size(); }
     size_t usedCount() const { return usedObjects_.size(); }
+    // The handed-out objects, oldest first (entries may have died with their scene).
+    const std::vector<engine::Handle<engine::Object>>& usedObjects() const { return usedObjects_; }
 
 private:
     std::deque<engine::Handle<engine::Object>> freeObjects_;

@@ -15,6 +15,9 @@ public:
     static double unscaledTime() { return unscaledTime_; }
     // Wall-clock seconds since start (virtual seconds when the clock is virtual).
     static double realtimeSinceStartup();
+    // realtimeSinceStartup as it read when this frame began: what moved by
+    // deltaTime this frame stands where it stood at this moment.
+    static double frameRealtime() { return virtual_ ? virtualNow_ : lastReal_; }
     static float timeScale() { return timeScale_; }
     static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
     static float fixedDeltaTime() { return fixedDelta_; }
