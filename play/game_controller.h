@@ -304,6 +304,9 @@ public:
     virtual bool isTriggerEnterBottom1(BoxBase* box);
     virtual bool isTriggerExitBottom1(BoxBase* box);
     void countBoxPass(bool isPlayerBox);
+    // Every box on the field, with whether it is held like a long note.
+    void ForEachUsedBox(const std::function<void(BoxBase*, bool isLongPool)>& fn);
+    void ForEachUsedBox(ObjectPool& pool, const std::function<void(BoxBase*)>& fn);
     // A box went back to its pool: nothing may take it for the note it was.
     void ForgetBox(BoxBase* box);
     // The y the tests use as the perfect line: the tap area at rest.
@@ -406,8 +409,6 @@ protected:
     void UpdateLaneKeyPoints();
     // The note sprites and behaviour on a template that has none yet.
     engine::Object* PrepareNoteTemplate(engine::Object* source, bool isLong);
-    void ForEachUsedBox(ObjectPool& pool, const std::function<void(BoxBase*)>& fn);
-    void ForEachUsedBox(const std::function<void(BoxBase*, bool isLongPool)>& fn);
     void ReleaseLevelAudio();
 
 private:

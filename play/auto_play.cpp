@@ -1,0 +1,41 @@
+#include "play/auto_play.h"
+
+#include <algorithm>
+
+#include "engine/input/simulated_input.h"
+#include "engine/render/camera.h"
+#include "engine/time/time.h"
+#include "play/box_base.h"
+#include "play/game_controller.h"
+
+int AutoPlay::NextFinger() {
+    // Screen fingers 1 to 99; each note its own, so notes close together never wait for each other.
+    finger_ = finger_ % 90 + 1;
+    return finger_;
+}
+
+void AutoPlay::Update() {
+    GameController* level = GameController::THIS.get();
+    if (!level || level->gameState != GameState::PLAYING) return;
+    engine::Camera* camera = level->mainCamera ? level->mainCamera.get() : engine::Camera::main();
+    const float speed = level->boxSpeed * engine::Time::timeScale();
+    if (!camera || speed <= 0) return;
+    const double now = engine::Time::frameRealtime();
+    level->ForEachUsedBox([&](BoxBase* box, bool) {
+        if (box->isOpponent || box->isTouched || !box->IsMustTouch() || scheduled_.count(box->boxID)) return;
+        const float line = level->PerfectLineY(box->isNoteDownToUp);
+        const float distance = box->isNoteDownToUp ? line - box->WorldY() : box->WorldY() - line;
+        const double at = std::max(now, now + distance / speed);
+        if (at > now + kHorizonSeconds) return;
+        scheduled_.insert(box->boxID);
+        // A linked neighbour is touched along with this one.
+        if (BoxBase* linked = box->relationshipBox.get(); linked && !linked->isOpponent) scheduled_.insert(linked->boxID);
+        const engine::Vec3 screen = camera->WorldToScreenPoint({box->WorldX(), line, 0});
+        const engine::Vec2 point{screen.x, screen.y};
+        const double hold = box->IsLongNote() ? box->sizeY / speed : 0.001;
+        const int finger = NextFinger();
+        engine::SimulatedInput::TouchDown(finger, point, at);
+        engine::SimulatedInput::TouchUp(finger, point, at + hold);
+        ++booked_;
+    });
+}

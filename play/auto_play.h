@@ -1,0 +1,24 @@
+#pragma once
+// Plays the player's side by itself: every player note is touched at the
+// moment its box meets the line, through simulated touches (a finger per
+// note on the note's lane at the tap line), and long notes are held until
+// their tail arrives. Headless runs and tests use it to play real levels to
+// their end; with it off the notes go by untouched.
+#include <unordered_set>
+
+#include "engine/core/component.h"
+
+class AutoPlay : public engine::Component {
+public:
+    // Seconds ahead a touch is booked: enough for the next frame at any rate.
+    static constexpr double kHorizonSeconds = 0.05;
+
+    void Update() override;
+    int touchesBooked() const { return booked_; }
+
+private:
+    int NextFinger();
+    std::unordered_set<int> scheduled_;  // box ids already booked
+    int finger_ = 0;
+    int booked_ = 0;
+};
