@@ -400,6 +400,11 @@ TEST_F(GameStaticTest, SongFilesAreLookedUpOnlyForPlainIds) {
     Song song;
     song.id = "tune";
     song.fileId = "tune_x";
+    song.hasVocal = false;  // one track named after the song
+    EXPECT_TRUE(GameStatic::HasSongAudioFile(song));
+    song.hasVocal = true;  // two tracks: the instrumental must be there
+    EXPECT_FALSE(GameStatic::HasSongAudioFile(song));
+    WriteFile(data_.File("MusicData/tune_x_Inst.mp3"), "mp3");
     EXPECT_TRUE(GameStatic::HasSongAudioFile(song));
     song.fileId = "";
     EXPECT_FALSE(GameStatic::HasSongAudioFile(song));
