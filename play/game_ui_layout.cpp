@@ -95,12 +95,11 @@ Object* AddScreen(Object* root, const std::string& name, Vec2 cardSize, Object**
     screen->Stretch();
     engine::Image* dim = AddImage(screen, nullptr, Color(0.04f, 0.02f, 0.08f, 0.72f));
     dim->raycastTarget = true;  // play under a screen takes no touches
+    // A glowing rim just outside the card, drawn before it.
+    RectTransform* rim = Place(screen->object(), "Rim", {0.5f, 0.5f}, {0, 0}, {cardSize.x + 6, cardSize.y + 6});
+    AddImage(rim, ShapeSprites::RoundedPanel(30), Color(kPink.r, kPink.g, kPink.b, 0.55f), true);
     RectTransform* card = Place(screen->object(), "Card", {0.5f, 0.5f}, {0, 0}, cardSize);
     AddImage(card, ShapeSprites::RoundedPanel(28), kCard, true);
-    RectTransform* rim = RectTransform::Create("Rim", card->object());
-    rim->Stretch(-3, -3, -3, -3);
-    AddImage(rim, ShapeSprites::RoundedPanel(30), Color(kPink.r, kPink.g, kPink.b, 0.35f), true);
-    rim->object()->SetSiblingIndex(0);
     screen->object()->SetActive(false);
     *screenOut = screen->object();
     return card->object();
@@ -146,13 +145,12 @@ HealthBar* BuildHealthBar(Object* root) {
     handle->anchorMax = {0.5f, 1};
     handle->sizeDelta = {0, 0};
     slider->handleRect = handle;
+    // Each icon on a dark ring; the character's own icon replaces the disc once it is loaded.
     auto icon = [&](const char* name, float x, Color tint) {
-        RectTransform* rt = Place(handle->object(), name, {0.5f, 0.5f}, {x, 0}, {54, 54});
-        RectTransform* ring = RectTransform::Create("Ring", rt->object());
-        ring->Stretch(-3, -3, -3, -3);
-        AddImage(ring, ShapeSprites::Disc(64), kInk);
-        ring->object()->SetSiblingIndex(0);
-        return AddImage(rt, ShapeSprites::Disc(64), tint);
+        RectTransform* holder = Place(handle->object(), name, {0.5f, 0.5f}, {x, 0}, {58, 58});
+        AddImage(Place(holder->object(), "Ring", {0.5f, 0.5f}, {0, 0}, {58, 58}), ShapeSprites::Disc(64), kInk);
+        RectTransform* face = Place(holder->object(), "Icon", {0.5f, 0.5f}, {0, 0}, {48, 48});
+        return AddImage(face, ShapeSprites::Disc(64), tint);
     };
     auto* hb = bar->object()->AddComponent<HealthBar>();
     hb->opIcon = icon("OpponentIcon", -24, kOpponentRed);

@@ -60,13 +60,13 @@ engine::SpritePtr JudgementArt::Rating(TouchedState state) {
     if (index < 0 || index > 3) return nullptr;
     static constexpr const char* kWords[] = {"PERFECT!", "GOOD", "COOL", "BAD"};
     if (!made[index] || !made[index]->texture)
-        made[index] = Outlined(kWords[index], 64, RatingColor(state), kOutline, 5);
+        made[index] = Outlined(kWords[index], 46, RatingColor(state), kOutline, 4);
     return made[index];
 }
 
 engine::SpritePtr JudgementArt::Digit(int digit) {
     static std::array<engine::SpritePtr, 10> made;
     if (digit < 0 || digit > 9) return nullptr;
-    if (!made[digit]) made[digit] = Outlined(std::to_string(digit), 52, engine::Color::White(), kOutline, 4);
+    if (!made[digit]) made[digit] = Outlined(std::to_string(digit), 38, engine::Color::White(), kOutline, 3);
     return made[digit];
 }

@@ -267,7 +267,7 @@ engine::Object* TextScoreBonusEffect::CreateTemplate(engine::Object* parent) {
 
     engine::Object* box = engine::Object::Create("container", root);
     engine::Object* ratings = engine::Object::Create("ratingContainer", box);
-    ratings->transform().SetLocalPosition({0, 0.42f, 0});
+    ratings->transform().SetLocalPosition({0, 0.34f, 0});
     const std::array<TouchedState, 4> states{TouchedState::PERFECT, TouchedState::GOOD, TouchedState::COOL,
                                              TouchedState::BAD};
     std::array<engine::Handle<engine::Object>*, 4> fields{&effect->gTextPerfect, &effect->gTextGood,
@@ -285,10 +285,10 @@ engine::Object* TextScoreBonusEffect::CreateTemplate(engine::Object* parent) {
     effect->colorEffectBad = JudgementArt::RatingColor(TouchedState::BAD);
 
     engine::Object* combo = engine::Object::Create("comboContainer", box);
-    combo->transform().SetLocalPosition({0, -0.18f, 0});
+    combo->transform().SetLocalPosition({0, -0.12f, 0});
     // Four slots: combos into the thousands show whole; below that the last slot stays empty.
     constexpr int kSlots = 4;
-    constexpr float kDigitWidth = 0.34f;
+    constexpr float kDigitWidth = 0.25f;
     for (int k = 0; k < kSlots; ++k) {
         engine::Object* slot = engine::Object::Create("num" + std::to_string(k), combo);
         slot->transform().SetLocalPosition({(k - 1.0f) * kDigitWidth, 0, 0});
@@ -302,11 +302,11 @@ engine::Object* TextScoreBonusEffect::CreateTemplate(engine::Object* parent) {
     effect->container = box;
 
     engine::Object* line = engine::Object::Create("mainText", box);
-    line->transform().SetLocalPosition({0, -0.62f, 0});
+    line->transform().SetLocalPosition({0, -0.46f, 0});
     auto* lineRenderer = line->AddComponent<engine::SpriteRenderer>();
     lineRenderer->sortingOrder = kJudgementSortingOrder;
     auto* text = line->AddComponent<SpriteText>();
-    text->pixelSize = 44;
+    text->pixelSize = 40;
     effect->mainText = text;
     box->SetActive(false);
     return root;

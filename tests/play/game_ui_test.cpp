@@ -25,6 +25,11 @@ void ListeningGameUI::PlaySfx(std::string_view name) {
 
 void HudTest::SetUp() {
     SessionTest::SetUp();
+    BuildLevelAndHud();
+    Step();
+}
+
+void HudTest::BuildLevelAndHud() {
     PlayerCounters::replayScreenShown = false;
     auto catalogue = Catalogue({{"tutorial", 0, "Maestro"}, {"porch", 1, "Otto"}});
     for (auto& s : catalogue->listSong) s->songName = s->id == "tutorial" ? "First Steps" : "Porch Lights";
@@ -52,7 +57,6 @@ void HudTest::SetUp() {
     });
     level->gameUI = ui;
     level->healthBar = hud.healthBar;
-    Step();
 }
 
 void HudTest::TearDown() {

@@ -59,6 +59,8 @@ class HudTest : public SessionTest {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The session, the level with its music and the HUD, in the active scene.
+    void BuildLevelAndHud();
     // An ad network that loads fast; an ad closes itself at its end unless told not to.
     engine::HouseAdNetwork& UseAds(float fillRate, bool closesItself = true);
     void Preload(engine::HouseAdNetwork& net, engine::AdFormat format);
