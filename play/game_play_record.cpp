@@ -41,6 +41,20 @@ void GamePlayRecord::SetPlayMode(GameMode gameMode, NoteDirection noteDirection,
         Mode = PlayMode::FreePlay;
 }
 
+void GamePlayRecord::Complete(const Completion& done) {
+    SetPlayMode(done.gameMode, done.noteDirection, done.isTwoDravik);
+    IsClearWeek = IsWin && done.isClearWeek;
+    IsTryWeek = done.isTryWeek;
+    MissCount = done.missCount;
+    Accuracy = done.accuracy;
+    Score = done.score;
+    CoolCount = done.coolCount;
+    GoodCount = done.goodCount;
+    PerfectCount = done.perfectCount;
+    TopPercent = done.topPercent;
+    Date = std::chrono::system_clock::now();
+}
+
 void GamePlayRecord::MarkLost() {
     IsWin = false;
     IsClearWeek = false;

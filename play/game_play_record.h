@@ -47,6 +47,24 @@ public:
     // The two-player mode wins over the note direction, which wins over the game mode.
     void SetPlayMode(GameMode gameMode, NoteDirection noteDirection, bool isTwoDravik);
 
+    // Everything the level knows when the play ends, in the order the record takes it.
+    struct Completion {
+        GameMode gameMode = GameMode::FreePlay;
+        NoteDirection noteDirection = NoteDirection::UP_TO_DOWN;
+        bool isTwoDravik = false;
+        bool isClearWeek = false;  // the song closes its story week
+        bool isTryWeek = false;
+        int missCount = 0;
+        float accuracy = 0;
+        int score = 0;
+        int coolCount = 0;
+        int goodCount = 0;
+        int perfectCount = 0;
+        int topPercent = 0;
+    };
+    // Completes the record, dated now. A record already lost stays without a cleared week.
+    void Complete(const Completion& done);
+
     // A loss: not won, and so no week cleared by it either, whatever the
     // song's place in its week says.
     void MarkLost();

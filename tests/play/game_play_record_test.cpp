@@ -145,6 +145,42 @@ TEST(GamePlayRecord, ALossIsNoWinAndClearsNoWeek) {
     }
 }
 
+TEST(GamePlayRecord, CompletingTheRecordTakesTheLevelsFiguresAndTheDate) {
+    GamePlayRecord record("s1", 1, "week1", DifficultMode::normal);
+    GamePlayRecord::Completion done;
+    done.gameMode = GameMode::StoryMode;
+    done.noteDirection = NoteDirection::DOWN_TO_UP;
+    done.isClearWeek = true;
+    done.isTryWeek = true;
+    done.missCount = 4;
+    done.accuracy = 88.5f;
+    done.score = 4321;
+    done.coolCount = 3;
+    done.goodCount = 2;
+    done.perfectCount = 40;
+    done.topPercent = 12;
+    const auto before = std::chrono::system_clock::now();
+    record.Complete(done);
+    EXPECT_EQ(record.GetPlayMode(), PlayMode::NodeUp);
+    EXPECT_TRUE(record.IsClearWeek);
+    EXPECT_TRUE(record.IsTryWeek);
+    EXPECT_EQ(record.MissCount, 4);
+    EXPECT_FLOAT_EQ(record.Accuracy, 88.5f);
+    EXPECT_EQ(record.Score, 4321);
+    EXPECT_EQ(record.CoolCount, 3);
+    EXPECT_EQ(record.GoodCount, 2);
+    EXPECT_EQ(record.PerfectCount, 40);
+    EXPECT_EQ(record.TopPercent, 12);
+    EXPECT_GE(record.Date, before);
+    EXPECT_TRUE(record.IsWin);
+
+    // Lost, then completed again (a challenge checking its goals): still no week cleared.
+    record.MarkLost();
+    record.Complete(done);
+    EXPECT_FALSE(record.IsWin);
+    EXPECT_FALSE(record.IsClearWeek);
+}
+
 TEST(GamePlayRecord, TheLogLineNamesEveryFieldInItsOrder) {
     EXPECT_EQ(FilledRecord().ToString(),
               "accuracy: 71.42, miss 3, rating 33, date 01/02/2025 13:05, difficulty normal, week 2, game mode "
