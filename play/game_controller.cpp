@@ -37,11 +37,14 @@
 #include "music/video_site_video_player.h"
 #include "play/box_base.h"
 #include "play/game_play_record.h"
+#include "play/game_play_record_message.h"
 #include "play/game_ui.h"
 #include "play/in_game_animation_control.h"
 #include "play/note_theme_data.h"
 #include "play/text_score_bonus_effect.h"
 #include "play/tutorial_controller.h"
+#include "progress/game_activity_center.h"
+#include "progress/song_play_activity.h"
 #include "services/ads_manager.h"
 #include "services/game_event_tracker.h"
 #include "ui/common_popup.h"
@@ -347,32 +350,37 @@ std::shared_ptr<GamePlayRecord> GameController::CreatePlayRecord(const std::stri
 void GameController::FillPlayRecord() {
     std::shared_ptr<GamePlayRecord> record = PlayRecord();
     if (!record) return;
+    GamePlayRecord::Completion done;
     if (const LevelController* session = Session()) {
-        record->SetPlayMode(session->gameMode, session->gameNoteDirection, session->isModeTwoDravik);
-        record->IsClearWeek = session->IsClearWeek();
-        record->IsTryWeek = session->IsTryWeek();
+        done.gameMode = session->gameMode;
+        done.noteDirection = session->gameNoteDirection;
+        done.isTwoDravik = session->isModeTwoDravik;
+        done.isClearWeek = session->IsClearWeek();
+        done.isTryWeek = session->IsTryWeek();
     }
-    record->MissCount = missCount;
-    record->Accuracy = GetAccuracy();
-    record->Score = score;
-    record->CoolCount = coolCount;
-    record->GoodCount = goodCount;
-    record->PerfectCount = perfectCount;
-    record->TopPercent = GetTopPercent();
-    record->Date = std::time(nullptr);
+    done.missCount = missCount;
+    done.accuracy = GetAccuracy();
+    done.score = score;
+    done.coolCount = coolCount;
+    done.goodCount = goodCount;
+    done.perfectCount = perfectCount;
+    done.topPercent = GetTopPercent();
+    record->Complete(done);
 }
 
 void GameController::PushFinishedGameActivity() {
-    if (std::shared_ptr<GamePlayRecord> record = PlayRecord())
-        engine::Log::Info("PushFinishedGameActivity: " + record->ToString());
+    std::shared_ptr<GamePlayRecord> record = PlayRecord();
+    if (!record) return;
+    engine::Log::Info("PushFinishedGameActivity: " + record->ToString());
+    GameActivityCenter::Instance()->PushActivity(std::make_shared<GamePlayRecordMessage>(record));
 }
 
 void GameController::PushLostGameActivity() {
     FillPlayRecord();
-    if (std::shared_ptr<GamePlayRecord> record = PlayRecord()) {
-        record->IsWin = false;
-        engine::Log::Info("PushLostGameActivity: " + record->ToString());
-    }
+    std::shared_ptr<GamePlayRecord> record = PlayRecord();
+    if (!record) return;
+    record->MarkLost();
+    GameActivityCenter::Instance()->PushActivity(std::make_shared<SongPlayActivity>(record));
 }
 
 void GameController::FinishPlayRecord() {
@@ -397,9 +405,12 @@ void GameController::FailLoading(const std::string& why) {
     onLoadFailed.Invoke(kLoadFailMessage);
     if (CommonPopup* popup = CommonPopup::ins.get()) {
         engine::Handle<GameController> self(this);
-        popup->Show(kLoadFailTitle, kLoadFailMessage, kLoadFailButton, [self] {
-            if (GameController* level = self.get()) level->GoToHome();
-        });
+        popup->Show(
+            kLoadFailTitle, kLoadFailMessage, kLoadFailButton,
+            [self] {
+                if (GameController* level = self.get()) level->GoToHome();
+            },
+            false);
         return;
     }
     // No box to show it in: the message waits for the menus, and the way back starts now.
@@ -1753,51 +1764,26 @@ void GameController::HandleTouchSuccessNote(BoxBase* box) {
         bar->Decrease(stage->enemyDamage, stage->minHPRemainWhenEnemyDamage);
 }
 
-namespace {
-
-// Hundredths of a percent, in whole numbers, so 57 of 100 reads 57.00 and not 56.99.
-long long AccuracyCenti(int p, int g, int c, int b, int m) {
-    const long long n = static_cast<long long>(p) + g + c + b + m;
-    if (n <= 0) return 10000;
-    return (4LL * p + 3LL * g + 2LL * c + b) * 2500 / n;
-}
-
-}  // namespace
-
-float GameController::GetAccuracy() const {
-    return static_cast<float>(AccuracyCenti(perfectCount, goodCount, coolCount, badCount, missCount)) / 100.0f;
+float GameController::GetAccuracy() {
+    return GamePlayRecord::AccuracyOf(perfectCount, goodCount, coolCount, badCount, missCount);
 }
 
 float GameController::GetPerfectPercent() const {
-    // Boxes still on screen at the song's end have not left yet but were hit: never above 100 %.
-    const long long hits = static_cast<long long>(perfectCount) + goodCount + coolCount + badCount;
-    const long long passed = std::max<long long>(playerBoxPassCount, hits);
-    if (passed <= 0) return 0;
-    return static_cast<float>(perfectCount * 10000LL / passed) / 100.0f;
+    // Boxes still on screen at the song's end have been hit but have not left: never above 100 %.
+    const int hits = perfectCount + goodCount + coolCount + badCount;
+    return GamePlayRecord::PerfectPercentOf(perfectCount, std::max(playerBoxPassCount, hits));
 }
 
-int GameController::GetTopPercent() const {
-    const long long accuracy = AccuracyCenti(perfectCount, goodCount, coolCount, badCount, missCount);
-    const long long perfect = std::llround(GetPerfectPercent() * 100.0f);
-    // 200 - 2 x accuracy - perfect / 2, in hundredths, truncated toward zero.
-    const long long value = (40000 - 4 * accuracy - perfect) / 200;
-    return static_cast<int>(std::clamp<long long>(value, 1, 99));
-}
+int GameController::GetTopPercent() { return GamePlayRecord::TopPercentOf(GetAccuracy(), GetPerfectPercent()); }
 
 TextScoreBonusEffect* GameController::GetTextScoreBonusEffect() {
-    if (engine::Object* o = textTouchEffPool.Get()) return o->GetComponent<TextScoreBonusEffect>();
-    MapData* stage = mapData.get();
-    engine::Object* source =
-        stage && stage->textScoreBonusEffect ? stage->textScoreBonusEffect.get() : defaultTextScoreBonusEffect.get();
-    if (!source) return nullptr;
-    engine::Object* copy = engine::World::Instantiate(source, worldGame.get(), false);
-    copy->SetActive(true);
-    copy->transform().SetPosition({0, -2, 0});
-    copy->transform().SetLocalScale({1.3f, 1.3f, 1.3f});
-    textTouchEffPool.Track(copy);
-    TextScoreBonusEffect* effect = copy->GetComponent<TextScoreBonusEffect>();
-    if (effect) effect->SetPool(&textTouchEffPool);
-    return effect;
+    const engine::Object* source = nullptr;
+    if (MapData* stage = mapData.get()) source = stage->textScoreBonusEffect.get();
+    if (!source) {
+        if (!defaultTextEffect_) defaultTextEffect_ = TextScoreBonusEffect::CreateTemplate(object());
+        source = defaultTextEffect_.get();
+    }
+    return TextScoreBonusEffect::Take(textTouchEffPool, source, worldGame ? worldGame.get() : object());
 }
 
 // ---- Song end, game over and revival ----
@@ -2082,6 +2068,23 @@ engine::Task GameController::GoToHomeCor() {
             if (!shown) engine::SceneManager::LoadScene(target);
         },
         [target] { engine::SceneManager::LoadScene(target); });
+}
+
+void GameController::StartLoadNextLevel() {
+    if (!sceneLoadOperation) StartTask(PreloadSceneHeld(LevelController::GetSceneGameName()));
+}
+
+// The hand-over with its loading screen and advertisement comes with the level transitions.
+void GameController::ReplayLevel() {
+    gameState = GameState::PRE_GAME_OVER;
+    LevelController* session = Session();
+    if (!session || !session->ReplaySong()) {
+        GoToHome();
+        return;
+    }
+    StartLoadNextLevel();
+    SceneLoading::Instance()->StartLoading();
+    AllowActiveScene();
 }
 
 void GameController::ReloadScene() {

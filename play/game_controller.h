@@ -111,8 +111,6 @@ public:
     // The spawn row: where each lane's boxes come from.
     std::array<engine::Handle<engine::Object>, kLanes> defaulBoxPos;
     engine::Handle<engine::Camera> mainCamera;
-    // The judgement text when the stage brings none.
-    engine::Handle<engine::Object> defaultTextScoreBonusEffect;
 
     // ---- Play state ----
     GameState gameState = GameState::PREPARING;
@@ -178,7 +176,7 @@ public:
     std::optional<engine::Color> normalColor;
     float linePosY = 0;
     float topLinePosY = 0;
-    float baseSpeed = 0;
+    float baseSpeed = 6.25f;  // the speed the judging window is measured against (set at load)
     std::string mapInUseId;
     engine::Handle<VideoSiteVideoPlayer> activeVideoPlayer;
     float lastPlayerNoteEnd = -10;
@@ -353,9 +351,12 @@ public:
     virtual void HandleTouchSuccessNote(BoxBase* box);
     virtual void HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
     virtual void HandleMissNote(BoxBase* /*box*/) {}
-    float GetAccuracy() const;
+    // Percent, two decimals truncated; 100 before anything was judged.
+    virtual float GetAccuracy();
     float GetPerfectPercent() const;
-    int GetTopPercent() const;
+    int GetTopPercent();
+    // A judgement text from the pool or a new copy of the stage's template
+    // (the game's own when the stage has none), under this level's object.
     virtual TextScoreBonusEffect* GetTextScoreBonusEffect();
 
     // ---- Song end, game over and revival ----
@@ -363,7 +364,8 @@ public:
     // Health ran out: the level decides what follows.
     virtual void PreGameOver();
     void LoseAnimationEnd();
-    void gameOver();
+    // The level is lost for good.
+    virtual void gameOver();
     virtual void Revival(bool halfHealth);
     void ResumeAfterRevival();
     virtual void EndAnimationEnd();
@@ -388,6 +390,10 @@ public:
     virtual void ResetBoxes(bool destroy);
     virtual void GoToHome();
     virtual engine::Task GoToHomeCor();
+    // The game scene loading in the background, its activation held (once per level).
+    virtual void StartLoadNextLevel();
+    // The same song again (a story week from its first song).
+    virtual void ReplayLevel();
     // Stops the background music and loads the session's game scene again at once.
     void ReloadScene() override;
 
@@ -420,6 +426,7 @@ private:
     void FinishLevel();
 
     std::shared_ptr<GamePlayRecord> playRecord_;
+    engine::Handle<engine::Object> defaultTextEffect_;
     std::shared_ptr<Song> song_;
     engine::TaskHandle loadTask_;
     bool levelFinished_ = false;

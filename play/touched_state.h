@@ -1,5 +1,5 @@
 #pragma once
-// How well a note was hit, best first.
+// How a hit was judged, from the best to the worst.
 enum class TouchedState : int {
     PERFECT = 0,
     GOOD = 1,

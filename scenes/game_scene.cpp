@@ -6,20 +6,15 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/slider.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
-#include "music/health_bar.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "play/game_controller.h"
 #include "play/game_ui.h"
+#include "play/game_ui_layout.h"
 #include "play/note_theme_data.h"
-#include "ui/canvas_scale_match_modifier.h"
 #include "ui/toast_holder.h"
 #include "ui/touch_effect.h"
 
@@ -96,58 +91,6 @@ Object* Splash(Object* holder) {
     return o;
 }
 
-RectTransform* Box(const char* name, Object* parent, Color colour) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    auto* image = rt->object()->AddComponent<Image>();
-    image->color = colour;
-    image->raycastTarget = false;
-    return rt;
-}
-
-// The shared health bar along the bottom: the opponent's share fills from the left over the player's colour.
-HealthBar* HealthBarHud(Object* canvas) {
-    RectTransform* frame = RectTransform::Create("HealthBar", canvas);
-    frame->Place({0.5f, 0.93f}, {0, 0}, {440, 22});
-    Box("Border", frame->object(), Color::Black())->Stretch(-4, -4, -4, -4);
-    RectTransform* player = Box("Player", frame->object(), Color::FromRGBA8(102, 255, 51));
-    player->Stretch();
-    RectTransform* opponent = Box("Opponent", frame->object(), Color::FromRGBA8(255, 0, 0));
-    opponent->Stretch();
-    auto* fill = opponent->object()->GetComponent<Image>();
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    fill->fillOrigin = Image::FillOrigin::Left;
-    fill->fillAmount = 0.5f;
-
-    RectTransform* area = RectTransform::Create("Icons", frame->object());
-    area->Stretch();
-    RectTransform* handle = RectTransform::Create("Handle", area->object());
-    handle->sizeDelta = {0, 0};
-    auto* slider = area->object()->AddComponent<Slider>();
-    slider->direction = Slider::Direction::RightToLeft;
-    slider->interactable = false;
-    slider->handleRect = handle;
-    slider->SetValueWithoutNotify(0.5f);
-    auto icon = [&](const char* name, float x) {
-        RectTransform* rt = RectTransform::Create(name, handle->object());
-        rt->Place({0.5f, 0.5f}, {x, 0}, {90, 90});
-        auto* image = rt->object()->AddComponent<Image>();
-        image->preserveAspect = true;
-        image->raycastTarget = false;
-        image->color = Color::Clear();  // until a character gives it a picture
-        return image;
-    };
-
-    auto* bar = frame->object()->AddComponent<HealthBar>();
-    bar->fillImage = fill;
-    bar->iconSlider = slider;
-    bar->opIcon = icon("OpponentIcon", -40);
-    bar->myIcon = icon("PlayerIcon", 40);
-    bar->myHealthImage = player->object()->GetComponent<Image>();
-    bar->opHealthImage = fill;
-    return bar;
-}
-
 }  // namespace
 
 void SetupGameScene() {
@@ -179,10 +122,9 @@ void SetupGameScene() {
     music->musicPlayer = player;
     level->musicController = music;
 
-    Canvas* hud = Canvas::Create("HUD", 10);
-    hud->object()->AddComponent<CanvasScaleMatchModifier>();
-    level->healthBar = HealthBarHud(hud->object());
-    level->gameUI = hud->object()->AddComponent<GameUI>();
+    const GameUILayout::Built hud = GameUILayout::Build();
+    level->gameUI = hud.ui;
+    level->healthBar = hud.healthBar;
     ToastHolder::Create();
 
     Object* prefsObj = Object::Create("GameStatic");

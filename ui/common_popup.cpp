@@ -1,18 +1,23 @@
 #include "ui/common_popup.h"
 
-#include <utility>
+void CommonPopup::Awake() { ins = this; }
 
-#include "engine/log/log.h"
-
-void CommonPopup::Show(const std::string& t, const std::string& m, const std::string& b, std::function<void()> a) {
-    title = t;
-    message = m;
-    buttonText = b;
-    buttonAction = std::move(a);
-    shown = true;
-    engine::Log::Info("Popup " + title + ": " + message);
+void CommonPopup::OnDestroy() {
+    if (ins.get() == this) ins.reset();
 }
 
-void CommonPopup::Click() {
-    if (buttonAction) buttonAction();
+void CommonPopup::Show(std::string titleText, std::string messageText, std::string button,
+                       std::function<void()> action, bool closeOnTouchOut) {
+    title = std::move(titleText);
+    message = std::move(messageText);
+    buttonText = std::move(button);
+    onButton = std::move(action);
+    closeWhenTouchOut = closeOnTouchOut;
+    object()->SetActive(true);
+}
+
+void CommonPopup::Hide() { object()->SetActive(false); }
+
+void CommonPopup::PressButton() {
+    if (auto action = onButton) action();
 }

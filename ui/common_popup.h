@@ -1,7 +1,7 @@
 #pragma once
-// The shared message box: a title, a message and one button. Stand-in: the
-// one-button form the level's failures use; the popups come with the menus.
-// Scenes that have one publish it as `ins`.
+// The shared message popup: a title, a message and one button. Stand-in: it
+// keeps what it was asked to show and shows or hides its object; the drawn
+// popup with its four buttons comes with the menus.
 #include <functional>
 #include <string>
 
@@ -10,21 +10,21 @@
 
 class CommonPopup : public engine::Component {
 public:
+    // The scene's popup; absent until one wakes (callers test it).
     static inline engine::Handle<CommonPopup> ins;
 
     std::string title;
     std::string message;
     std::string buttonText;
-    std::function<void()> buttonAction;
-    bool shown = false;
+    std::function<void()> onButton;
+    bool closeWhenTouchOut = false;
 
-    void Awake() override { ins = this; }
-    void OnDestroy() override {
-        if (ins.get() == this) ins.reset();
-    }
-    void Show(const std::string& title, const std::string& message, const std::string& buttonText,
-              std::function<void()> action);
-    void Hide() { shown = false; }
-    // The button: its action runs; the popup stays up.
-    void Click();
+    void Show(std::string titleText, std::string messageText, std::string button, std::function<void()> action,
+              bool closeOnTouchOut);
+    void Hide();
+    // The button as the player presses it.
+    void PressButton();
+
+    void Awake() override;
+    void OnDestroy() override;
 };

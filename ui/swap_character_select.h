@@ -8,6 +8,6 @@
 
 class SwapCharacterSelect : public engine::Component {
 public:
-    // The tutorial, and the content's first story song once the catalogue names it.
-    static inline std::vector<std::string> defaultUnlockSongIds{"tutorial"};
+    // The tutorial and the first song of the first story week.
+    static inline std::vector<std::string> defaultUnlockSongIds{"tutorial", "week1-porch-lights"};
 };
