@@ -9,6 +9,7 @@
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
+#include "music/health_bar.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "play/game_controller.h"
