@@ -78,6 +78,8 @@ void WatchLevel() {
         engine::Application::Quit();
         return;
     }
+    // Headless, nobody is there to take a revival: the offer is declined.
+    if (level->isRevivalOffered() && engine::Application::isHeadless()) level->gameOver();
     if (!level->isLevelFinished()) return;
     done = true;
     engine::Json line;

@@ -28,11 +28,12 @@ void AutoPlay::Update() {
         const double at = std::max(now, now + distance / speed);
         if (at > now + kHorizonSeconds) return;
         scheduled_.insert(box->boxID);
+        if (filter && !filter(*box)) return;
         // A linked neighbour is touched along with this one.
         if (BoxBase* linked = box->relationshipBox.get(); linked && !linked->isOpponent) scheduled_.insert(linked->boxID);
         const engine::Vec3 screen = camera->WorldToScreenPoint({box->WorldX(), line, 0});
         const engine::Vec2 point{screen.x, screen.y};
-        const double hold = box->IsLongNote() ? box->sizeY / speed : 0.001;
+        const double hold = box->IsLongNote() ? std::max(0.001, box->sizeY / speed - releaseEarly) : 0.001;
         const int finger = NextFinger();
         engine::SimulatedInput::TouchDown(finger, point, at);
         engine::SimulatedInput::TouchUp(finger, point, at + hold);

@@ -4,12 +4,20 @@
 // note on the note's lane at the tap line), and long notes are held until
 // their tail arrives. Headless runs and tests use it to play real levels to
 // their end; with it off the notes go by untouched.
+#include <functional>
 #include <unordered_set>
 
 #include "engine/core/component.h"
 
+class BoxBase;
+
 class AutoPlay : public engine::Component {
 public:
+    // Which notes to play; all when empty (a test leaves some out).
+    std::function<bool(const BoxBase& box)> filter;
+    // Seconds a long note is let go before its tail arrives (0: held to its end).
+    double releaseEarly = 0;
+
     // Seconds ahead a touch is booked: enough for the next frame at any rate.
     static constexpr double kHorizonSeconds = 0.05;
 

@@ -231,8 +231,11 @@ void GameController::Update() {
             lookAheadTime = generationTime < timeMoving ? generationTime
                                                          : musicController->GetCurrentTimePlay() + timeMoving;
             const LevelController* session = Session();
+            // Boxes made now are placed for after this frame's move, which comes next.
+            moveAhead_ = boxSpeed * dt;
             if (session && session->customSongData) GenerateCustomSongNote();
             else GenerateNote();
+            moveAhead_ = 0;
             MoveBoxes();
             if (musicController->CheckEndSong()) EndSong();
         }
@@ -1059,7 +1062,7 @@ BoxBase* GameController::CreateBox(float time, int num, float length, float spee
             size = 0.5f;
 
     // Placed from where the container really is, so a speed change on the way never shifts later notes.
-    const float ahead = time + LineDelay() - lookAheadTime;
+    const float ahead = time + LineDelay() - lookAheadTime + (boxSpeed > 0 ? moveAhead_ / boxSpeed : 0.0f);
     const auto [lane, spawn] = GetLanePosition(noteId, box->isNoteDownToUp);
     const engine::Vec3 origin = container ? container->transform().position() : engine::Vec3{};
     float y = box->isNoteDownToUp ? spawn.y - origin.y - ahead * boxSpeed - size + GameConstants::DEFAULT_BOX_SIZE
@@ -1311,8 +1314,10 @@ void GameController::HandleTouch() {
         const engine::Vec3 w = camera ? camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0})
                                       : engine::Vec3{touch.position.x, touch.position.y, 0};
         const engine::Vec2 world{w.x, w.y};
-        // Judged where the boxes stood when the finger moved, not where this frame finds them.
-        const double since = engine::Time::frameRealtime() - touch.time;
+        // Judged where the boxes stood when the finger went down, moved or lifted, not where this
+        // frame finds them; a finger that stays put has nothing new to judge.
+        const double since =
+            touch.phase == engine::TouchPhase::Stationary ? 0.0 : engine::Time::frameRealtime() - touch.time;
         touchLookBackSeconds_ = static_cast<float>(std::clamp(since, 0.0, kMaxTouchLookBackSeconds));
         touchLookBack_ = boxSpeed * engine::Time::timeScale() * touchLookBackSeconds_;
         switch (touch.phase) {

@@ -440,6 +440,7 @@ private:
     int nextBoxId_ = 0;  // box ids run apart from the note count, so chord copies get their own
     float restingLineY_[2] = {0, 0};  // downward, upward
     float touchLookBack_ = 0;         // world units the box moved since the touch being handled
+    float moveAhead_ = 0;             // how far the container still moves this frame, while notes are made
     float touchLookBackSeconds_ = 0;
     std::map<const engine::Object*, engine::Handle<engine::Object>> preparedTemplates_;
     int dieListener_ = 0;
