@@ -138,18 +138,27 @@ protected:
         EngineTest::TearDown();
     }
 
+    struct Options {
+        std::string songId = kSongId;  // another id reads its level and stage from the assets
+        bool stage = false;            // a stage holder, so the song's stage map is loaded
+        float spawnY = 6.5f;
+    };
+
     // The session on the one song, and the level scene; Start runs on the next frame.
-    void BuildLevel(const std::string& chart, float songLength = 30) {
-        testing_support::WriteFile(data_.File(std::string(kSongId) + ".json"), chart);
+    // An empty chart leaves the song's own level (from the assets) to be read.
+    void BuildLevel(const std::string& chart, float songLength = 30) { BuildLevel(chart, songLength, Options()); }
+    void BuildLevel(const std::string& chart, float songLength, const Options& options) {
+        if (!chart.empty() || options.songId == kSongId)
+            testing_support::WriteFile(data_.File(options.songId + ".json"), chart);
         auto catalogue = std::make_shared<SongData>();
-        song = std::make_shared<Song>(kSongId, "", "Hand Made", "Tester", true, false, true, true);
+        song = std::make_shared<Song>(options.songId, "", "Hand Made", "Tester", true, false, true, true);
         catalogue->listSong.push_back(song);
         {
             engine::AwakeBatch batch;
             session = engine::Object::Create("LevelController")->AddComponent<LevelController>();
             session->songData = catalogue;
         }
-        session->StartGame(GameMode::FreePlay, kSongId, false);
+        session->StartGame(GameMode::FreePlay, options.songId, false);
         session->gameDifficultMode = DifficultMode::normal;
 
         engine::AwakeBatch batch;
@@ -172,9 +181,10 @@ protected:
         level->mainCamera = camera;
         level->boxsContainer = engine::Object::Create("Boxes");
         level->worldGame = engine::Object::Create("World");
+        if (options.stage) level->background = engine::Object::Create("Background");
         for (size_t i = 0; i < 4; ++i) {
             engine::Object* spawn = engine::Object::Create("Spawn" + std::to_string(i));
-            spawn->transform().SetLocalPosition({kLaneX[i], 6.5f, 0});
+            spawn->transform().SetLocalPosition({kLaneX[i], options.spawnY, 0});
             level->defaulBoxPos[i] = spawn;
         }
         level->bottom1Transform = engine::Object::Create("Bottom");
