@@ -37,7 +37,8 @@
 #include "tests/support/engine_fixture.h"
 #include "ui/player_counters.h"
 
-// A song clock that runs with the scaled frame time once played; its audio is "loaded" a frame after asked.
+// A song clock that runs with the scaled frame time once played; its audio is "loaded" loadFrames frames
+// after it was asked for (its first frame counting).
 class FrameClockPlayer : public MusicPlayer {
 public:
     float time = 0;
@@ -47,15 +48,15 @@ public:
     float voiceVolume = 1;
     float playbackSpeed = 1;
     int loadsAsked = 0;
+    int loadFrames = 1;
 
     void LoadSongAudio(std::shared_ptr<Song> s, const MapData*) override {
         song = std::move(s);
         ++loadsAsked;
-        answerNextFrame_ = true;
+        answerIn_ = loadFrames;
     }
     void Update() override {
-        if (answerNextFrame_) {
-            answerNextFrame_ = false;
+        if (answerIn_ > 0 && --answerIn_ == 0) {
             if (failLoad) onLoadMusicError.Invoke();
             else onLoadMusicCompleted.Invoke();
         }
@@ -73,7 +74,7 @@ public:
     void Dispose() override {}
 
 private:
-    bool answerNextFrame_ = false;
+    int answerIn_ = 0;
 };
 
 // One chart row: a note of one side at a time, in a lane, tapped (length 0) or held.

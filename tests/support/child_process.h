@@ -11,6 +11,10 @@ namespace testing_support {
 // variables; the exit code, or -1 when it did not start or did not exit.
 int RunProcess(const std::vector<std::string>& argv, const std::vector<std::pair<std::string, std::string>>& env = {});
 
+// The same, with the program's standard output written to a file.
+int RunProcessToFile(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                     const std::vector<std::pair<std::string, std::string>>& env = {});
+
 // This test binary again, running only the tests of the filter.
 int RunSelf(const std::string& gtestFilter, const std::vector<std::pair<std::string, std::string>>& env);
 
