@@ -85,7 +85,8 @@ std::string Number(double value) {
 std::string OffsetText(long long centiMs) {
     const bool negative = centiMs < 0;
     const long long a = negative ? -centiMs : centiMs;
-    std::string text = (negative ? "-" : "") + std::to_string(a / 100);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(a / 100);
     if (const long long rest = a % 100; rest != 0) {
         text += '.';
         text += static_cast<char>('0' + rest / 10);
