@@ -328,7 +328,7 @@ engine::Object* AddPortrait(engine::Object* parent, const char* name, float x, e
     engine::RectTransform* ring = engine::RectTransform::Create("Ring", rt->object());
     ring->Stretch(-6, -6, -6, -6);
     auto* ringImage = ring->object()->AddComponent<engine::Image>();
-    ringImage->SetSprite(ShapeSprites::Ring(128, 8));
+    ringImage->SetSprite(ShapeSprites::Circle(128, 7));
     ringImage->color = PopupStyle::kGold;
     ringImage->raycastTarget = false;
     auto* pop = rt->object()->AddComponent<ShowAnimation>();
@@ -366,8 +366,8 @@ Dialog* Dialog::CreateFromTemplate() {
                                                          engine::Color(0.02f, 0.01f, 0.06f, 0.85f)));
     shadeImage->raycastTarget = false;
 
-    engine::Object* opponent = AddPortrait(box, "Opponent", 116, PopupStyle::kSky);
-    engine::Object* player = AddPortrait(box, "Player", -116, PopupStyle::kPink);
+    engine::Object* opponent = AddPortrait(box, "Opponent", 116, engine::Color::FromRGBA8(64, 120, 190));
+    engine::Object* player = AddPortrait(box, "Player", -116, engine::Color::FromRGBA8(190, 70, 130));
 
     RectTransform* panel = PopupStyle::AddPanel(box, "Panel");
     panel->anchorMin = {0, 1};

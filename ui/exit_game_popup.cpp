@@ -72,21 +72,21 @@ ExitGamePopup* ExitGamePopup::CreateFromTemplate() {
     holder->Stretch();
     // The veil only keeps touches off the scene; the box asks the question.
     PopupStyle::AddVeil(holder->object());
-    RectTransform* box = PopupStyle::AddBox(holder->object(), {440, 270});
+    RectTransform* box = PopupStyle::AddBox(holder->object(), {440, 252});
     auto* show = box->object()->AddComponent<ShowAnimation>();
     show->showAnimType = ShowAnimType::ZOOM_OUT;
     show->timeAnim = 0.25f;
     show->ease = engine::Ease::OutBack;
-    PopupStyle::AddTitle(box->object(), 30, 400)->text = "Leaving already?";
-    PopupStyle::AddMessage(box->object(), 92, 380)->text = "The stage will be waiting for you.";
+    PopupStyle::AddTitle(box->object(), 30, 400)->text = "Quit the game?";
+    PopupStyle::AddMessage(box->object(), 92, 380)->text = "The stage will wait for you.";
     engine::Text* label = nullptr;
     engine::Button* no = PopupStyle::AddButton(box->object(), "No", true, &label);
-    label->text = "Keep playing";
+    label->text = "Play on";
     engine::Button* yes = PopupStyle::AddButton(box->object(), "Yes", false, &label);
     label->text = "Quit";
     auto place = [](engine::Button* b, float x) {
         RectTransform* rt = RectTransform::Of(b->object());
-        rt->anchoredPosition = {x, 176};
+        rt->anchoredPosition = {x, 160};
         rt->sizeDelta = {186, 64};
     };
     place(yes, -100);

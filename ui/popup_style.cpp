@@ -57,16 +57,6 @@ engine::RectTransform* PopupStyle::AddPanel(engine::Object* parent, const std::s
     faceImage->color = kPanel;
     faceImage->raycastTarget = false;
 
-    // A soft glow along the top edge.
-    engine::RectTransform* glow = engine::RectTransform::Create("Glow", face->object());
-    glow->anchorMin = {0, 0};
-    glow->anchorMax = {1, 0};
-    glow->pivot = {0.5f, 0};
-    glow->sizeDelta = {-24, 70};
-    glow->anchoredPosition = {0, 8};
-    auto* glowImage = glow->object()->AddComponent<engine::Image>();
-    glowImage->SetSprite(ShapeSprites::VerticalGradient(engine::Color(1, 1, 1, 0.10f), engine::Color(1, 1, 1, 0)));
-    glowImage->raycastTarget = false;
     return box;
 }
 
