@@ -34,7 +34,8 @@ void RoundRingEffect::OnEnable() {
     engine::Transform* t = &transform();
     engine::Tweens::To(
         this, [t] { return t->localScale(); }, [t](engine::Vec3 s) { t->SetLocalScale(s); },
-        engine::Vec3(kEndScale, kEndScale, kEndScale), time);
+        engine::Vec3(kEndScale, kEndScale, kEndScale), time)
+        .SetEase(engine::Ease::Linear);
     if (engine::SpriteRenderer* s = Sprite()) {
         engine::Handle<engine::SpriteRenderer> sprite(s);
         engine::Tweens::To(
@@ -42,7 +43,8 @@ void RoundRingEffect::OnEnable() {
             [sprite](float a) {
                 if (engine::SpriteRenderer* r = sprite.get()) r->color.a = a;
             },
-            0.0f, time);
+            0.0f, time)
+            .SetEase(engine::Ease::Linear);
     }
 }
 
