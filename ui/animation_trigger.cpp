@@ -1,14 +1,15 @@
 #include "ui/animation_trigger.h"
 
-#include "engine/prefs/prefs.h"
+#include "music/common_utils.h"
+#include "ui/setting_controller.h"
 
 void AnimationTrigger::OnCloned(const engine::CloneMap& map) {
     for (auto& a : animators) a = map.Map(a);
 }
 
 void AnimationTrigger::Trigger() {
-    const bool flashLights = engine::Prefs::GetInt("IsFlashLightEnable", 1) > 0;
-    if (triggerName.find("flash") != std::string::npos && !flashLights) return;
+    if (triggerName.find("flash") != std::string::npos && !SettingController::isFlashLightEnable()) return;
     for (auto& a : animators)
-        if (a && a->HasParameter(triggerName)) a->SetTrigger(triggerName);
+        if (engine::Animator* animator = a.get(); CommonUtils::AnimatorHasParameter(triggerName, animator))
+            animator->SetTrigger(triggerName);
 }

@@ -4,18 +4,10 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 
-ImageAnimate::ImageAnimate(const ImageAnimate& other)
-    : Cloneable(other),
-      spriteList(other.spriteList),
-      timeChange(other.timeChange),
-      isLoop(other.isLoop),
-      autoPlay(other.autoPlay) {}
-
 void ImageAnimate::FindTargets() {
-    if (found_) return;
-    found_ = true;
+    searched_ = true;
     image_ = object()->GetComponent<engine::Image>();
-    renderer_ = object()->GetComponent<engine::SpriteRenderer>();
+    spriteRenderer_ = object()->GetComponent<engine::SpriteRenderer>();
 }
 
 void ImageAnimate::Start() {
@@ -24,7 +16,6 @@ void ImageAnimate::Start() {
 }
 
 void ImageAnimate::Play() {
-    FindTargets();
     elapsed_ = 0;
     index_ = 0;
     playing_ = true;
@@ -38,23 +29,27 @@ void ImageAnimate::Stop() {
 }
 
 void ImageAnimate::UpdateSprite(int frame) {
-    FindTargets();
     if (spriteList.empty()) return;
+    if (!searched_) FindTargets();
     const int count = static_cast<int>(spriteList.size());
-    const engine::SpritePtr& sprite = spriteList[static_cast<size_t>(((frame % count) + count) % count)];
-    if (engine::Image* i = image_.get()) i->SetSprite(sprite);
-    if (engine::SpriteRenderer* r = renderer_.get()) r->SetSprite(sprite);
+    const int i = ((frame % count) + count) % count;
+    if (engine::Image* image = image_.get()) image->SetSprite(spriteList[static_cast<size_t>(i)]);
+    if (engine::SpriteRenderer* r = spriteRenderer_.get()) r->SetSprite(spriteList[static_cast<size_t>(i)]);
 }
 
 void ImageAnimate::Update() {
+    if (!searched_) FindTargets();
     const int count = static_cast<int>(spriteList.size());
-    if (count == 0 || (!image_ && !renderer_) || timeChange <= 0 || !playing_) return;
+    if (count == 0 || (!image_ && !spriteRenderer_) || timeChange <= 0 || !playing_) return;
     if (!isLoop && index_ >= count) return;
-    elapsed_ += engine::Time::deltaTime();
+    elapsed_ += unscaledTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     if (elapsed_ <= timeChange) return;
     elapsed_ -= timeChange;
     UpdateSprite(index_);
     ++index_;
-    if (isLoop) index_ %= count;
-    else if (index_ >= count) playing_ = false;
+    if (isLoop) {
+        index_ %= count;
+    } else if (index_ >= count) {
+        playing_ = false;
+    }
 }

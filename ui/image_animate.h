@@ -1,8 +1,7 @@
 #pragma once
-// Cycles a picture through a list of sprites, one every timeChange seconds,
-// on the image or sprite renderer of its object. Stand-in: the frame player
-// the level's lanes and splashes use; the other UI animation helpers come
-// with the menus.
+// Frame animation from a list of sprites on the object's image and/or sprite
+// renderer: a new frame every timeChange seconds, looping or stopping on the
+// last one, starting by itself when asked to.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -17,31 +16,31 @@ class SpriteRenderer;
 class ImageAnimate : public engine::Cloneable<ImageAnimate> {
 public:
     std::vector<engine::SpritePtr> spriteList;
-    float timeChange = 0.05f;  // seconds a frame
+    float timeChange = 0.1f;  // seconds a frame
     bool isLoop = true;
     bool autoPlay = true;
+    // Menus animate on through a pause; level effects keep game time.
+    bool unscaledTime = false;
 
-    ImageAnimate() = default;
-    // Settings only: a copy finds its own picture.
-    ImageAnimate(const ImageAnimate& other);
+    // From the first frame.
+    void Play();
+    // Stops on the last sprite.
+    void Stop();
+    // Shows spriteList[frame mod count] (nothing with an empty list).
+    void UpdateSprite(int frame);
+
+    bool isPlaying() const { return playing_; }
+    int frameIndex() const { return index_; }
 
     void Start() override;
     void Update() override;
 
-    // From the first frame.
-    void Play();
-    // Stops on the last frame.
-    void Stop();
-    // Shows frame i (wrapping); nothing for an empty list.
-    void UpdateSprite(int frame);
-    bool isPlaying() const { return playing_; }
-    int frameIndex() const { return index_; }
-
 private:
     void FindTargets();
+
     engine::Handle<engine::Image> image_;
-    engine::Handle<engine::SpriteRenderer> renderer_;
-    bool found_ = false;
+    engine::Handle<engine::SpriteRenderer> spriteRenderer_;
+    bool searched_ = false;
     float elapsed_ = 0;
     int index_ = 0;
     bool playing_ = false;

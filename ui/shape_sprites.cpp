@@ -94,6 +94,19 @@ engine::SpritePtr ShapeSprites::Ring(int diameter, int thickness) {
     });
 }
 
+engine::SpritePtr ShapeSprites::Circle(int diameter, int thickness) {
+    diameter = std::max(4, diameter);
+    thickness = std::clamp(thickness, 1, diameter / 2);
+    return Cached("circle:" + std::to_string(diameter) + ":" + std::to_string(thickness), [diameter, thickness] {
+        const float r = static_cast<float>(diameter) * 0.5f, inner = r - static_cast<float>(thickness);
+        auto texture = Paint(diameter, diameter, "circle", [=](float x, float y) {
+            const float d = std::hypot(x - r, y - r);
+            return Color(1, 1, 1, Coverage(d - r + 0.5f) * Coverage(inner - d));
+        });
+        return engine::Sprite::FromTexture(texture, "circle");
+    });
+}
+
 engine::SpritePtr ShapeSprites::VerticalGradient(Color top, Color bottom) {
     return Cached(Key("gradient", top, bottom), [top, bottom] {
         constexpr int kHeight = 256;

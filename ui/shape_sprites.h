@@ -12,8 +12,10 @@ public:
     static engine::SpritePtr RoundedPanel(int radius);
     // A white filled circle.
     static engine::SpritePtr Disc(int diameter);
-    // A white ring of the given thickness.
+    // A white ring of the given thickness, fading round to a gap (a spinner).
     static engine::SpritePtr Ring(int diameter, int thickness);
+    // A white ring of the given thickness, even all round (a frame).
+    static engine::SpritePtr Circle(int diameter, int thickness);
     // From top colour to bottom colour; stretch it over a screen.
     static engine::SpritePtr VerticalGradient(engine::Color top, engine::Color bottom);
     // A record with grooves and a coloured label, for the loading screen.

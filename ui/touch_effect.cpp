@@ -1,7 +1,5 @@
 #include "ui/touch_effect.h"
 
-#include <cmath>
-
 #include "engine/render/particle_emitter.h"
 #include "play/do_trigger.h"
 
@@ -10,24 +8,24 @@ void TouchEffect::OnCloned(const engine::CloneMap& map) {
     for (auto& t : listTrigger) t = map.Map(t);
 }
 
-void TouchEffect::SetEffectDirection(bool flip) {
-    engine::ParticleEmitter* p = particle.get();
-    if (!p) return;
-    engine::Vec3 s = p->transform().localScale();
-    s.y = flip ? -std::fabs(s.y) : std::fabs(s.y);
-    p->transform().SetLocalScale(s);
-}
-
-void TouchEffect::Play(int index) {
+void TouchEffect::Play(int lane) {
     if (engine::ParticleEmitter* p = particle.get()) {
-        if (index >= 0 && index < static_cast<int>(colorLane.size())) {
-            p->startColor = colorLane[static_cast<size_t>(index)];
-            p->endColor = {p->startColor.r, p->startColor.g, p->startColor.b, 0};
-        }
+        SetColorId(lane);
+        // A copy used again starts a fresh burst.
         p->Stop();
-        p->Clear();
         p->Play();
     }
-    if (index >= 0 && index < static_cast<int>(listTrigger.size()))
-        if (DoTrigger* t = listTrigger[static_cast<size_t>(index)].get()) t->Trigger();
+    if (lane >= 0 && lane < static_cast<int>(listTrigger.size()))
+        if (DoTrigger* trigger = listTrigger[static_cast<size_t>(lane)].get()) trigger->Trigger();
+}
+
+void TouchEffect::SetColorId(int lane) {
+    engine::ParticleEmitter* p = particle.get();
+    if (!p || lane < 0 || lane >= static_cast<int>(colorLane.size())) return;
+    p->startColor = colorLane[static_cast<size_t>(lane)];
+}
+
+void TouchEffect::SetEffectDirection(bool flipped) {
+    if (engine::ParticleEmitter* p = particle.get())
+        p->object()->transform().SetLocalScale({1, flipped ? -1.0f : 1.0f, 1});
 }

@@ -1,8 +1,6 @@
 #pragma once
-// The splash on a splash template: every copy of one template shares its id,
-// lasts `time` seconds, and plays per lane: its particles take the lane's
-// colour and its lane trigger fires. Stand-in: what the level's hits use;
-// the other UI animation helpers come with the menus.
+// The splash of a lane touch: particles in the lane's colour, and the lane's
+// trigger (a sound, an animation). Copies of one template share its id.
 #include <string>
 #include <vector>
 
@@ -18,13 +16,17 @@ class DoTrigger;
 class TouchEffect : public engine::Cloneable<TouchEffect> {
 public:
     engine::Handle<engine::ParticleEmitter> particle;
-    std::vector<engine::Color> colorLane;
-    std::vector<engine::Handle<DoTrigger>> listTrigger;  // one per lane
-    float time = 1;
+    std::vector<engine::Color> colorLane;  // one a lane
+    std::vector<engine::Handle<DoTrigger>> listTrigger;  // one a lane
+    float time = 1;  // seconds a splash lasts
     std::string id = "default";
 
+    // Colours and plays the particles (when there are any), then fires the lane's trigger.
+    void Play(int lane);
+    // Lanes beyond the colour list keep the last colour.
+    void SetColorId(int lane);
+    // Mirrors the particles upside down for notes that come from below.
+    void SetEffectDirection(bool flipped);
+
     void OnCloned(const engine::CloneMap& map) override;
-    // Mirrors the particles upside down for notes that rise.
-    void SetEffectDirection(bool flip);
-    void Play(int index);
 };

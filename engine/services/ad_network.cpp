@@ -10,6 +10,10 @@ ServiceSlot<AdNetwork>& Slot() {
     static ServiceSlot<AdNetwork> slot([] { return std::make_unique<HouseAdNetwork>(); });
     return slot;
 }
+ServiceSlot<AdNetwork>& FallbackSlot() {
+    static ServiceSlot<AdNetwork> slot([]() -> std::unique_ptr<AdNetwork> { return nullptr; });
+    return slot;
+}
 }  // namespace
 
 const char* AdFormatName(AdFormat format) {
@@ -30,5 +34,7 @@ bool IsRewardedFormat(AdFormat format) {
 AdNetwork& AdNetwork::Get() { return Slot().Get(); }
 void AdNetwork::Set(std::unique_ptr<AdNetwork> network) { Slot().Set(std::move(network)); }
 AdNetwork* AdNetwork::Current() { return Slot().Peek(); }
+AdNetwork* AdNetwork::Fallback() { return FallbackSlot().Peek(); }
+void AdNetwork::SetFallback(std::unique_ptr<AdNetwork> network) { FallbackSlot().Set(std::move(network)); }
 
 }  // namespace engine

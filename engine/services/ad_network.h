@@ -17,6 +17,12 @@ bool IsRewardedFormat(AdFormat format);
 
 enum class BannerPosition { Top, Bottom };
 
+// A banner's size on screen in output pixels; 0 x 0 when unknown.
+struct BannerSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct AdReward {
     std::string type = "reward";
     int amount = 1;
@@ -46,6 +52,7 @@ public:
     virtual void ShowBanner(BannerPosition position = BannerPosition::Bottom) = 0;
     virtual void HideBanner() = 0;
     virtual bool bannerVisible() const = 0;
+    virtual BannerSize bannerSize() const { return {}; }
 
     // Per frame on the main thread: advances loads and shows and delivers answers.
     virtual void Update() {}
@@ -59,6 +66,11 @@ public:
     static void Set(std::unique_ptr<AdNetwork> network);
     // The network in use when one exists, else null.
     static AdNetwork* Current();
+
+    // A second network to ask when the first has nothing; none unless one is set.
+    // It gets the frame, the input and the overlay pass after the first.
+    static AdNetwork* Fallback();
+    static void SetFallback(std::unique_ptr<AdNetwork> network);
 };
 
 }  // namespace engine

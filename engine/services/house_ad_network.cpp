@@ -172,6 +172,11 @@ void HouseAdNetwork::ShowBanner(BannerPosition position) {
 
 void HouseAdNetwork::HideBanner() { bannerVisible_ = false; }
 
+BannerSize HouseAdNetwork::bannerSize() const {
+    const Rect r = BannerRect(bannerPosition_);
+    return {static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+}
+
 void HouseAdNetwork::Update() {
     // Ads run on real time: the game is often paused under them.
     const float dt = Time::unscaledDeltaTime();

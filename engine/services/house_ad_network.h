@@ -42,6 +42,7 @@ public:
     void ShowBanner(BannerPosition position = BannerPosition::Bottom) override;
     void HideBanner() override;
     bool bannerVisible() const override { return bannerVisible_; }
+    BannerSize bannerSize() const override;
     void Update() override;
     void Draw() override;
     void HandleEvent(const SDL_Event& e) override;

@@ -20,10 +20,12 @@ void Services::Install() {
     Application::AddEventHandler([](const SDL_Event& e) {
         // An ad over the game takes its input before the console would.
         if (AdNetwork* ads = AdNetwork::Current()) ads->HandleEvent(e);
+        if (AdNetwork* ads = AdNetwork::Fallback()) ads->HandleEvent(e);
         Console::HandleEvent(e);
     });
     RenderSystem::AddPass(RenderSystem::kOverlayOrder, [] {
         if (AdNetwork* ads = AdNetwork::Current()) ads->Draw();
+        if (AdNetwork* ads = AdNetwork::Fallback()) ads->Draw();
     });
     // The console sits over everything, ads too.
     RenderSystem::AddPass(RenderSystem::kOverlayOrder + 10, [] { Console::Draw(); });
@@ -32,6 +34,7 @@ void Services::Install() {
 void Services::Update() {
     // Only what is in use: asking would make a stand-in nobody wanted.
     if (AdNetwork* s = AdNetwork::Current()) s->Update();
+    if (AdNetwork* s = AdNetwork::Fallback()) s->Update();
     if (RemoteConfigSource* s = RemoteConfigSource::Current()) s->Update();
     if (AssetPackDelivery* s = AssetPackDelivery::Current()) s->Update();
     if (GameServices* s = GameServices::Current()) s->Update();
@@ -41,6 +44,7 @@ void Services::Update() {
 void Services::Shutdown() {
     if (AnalyticsSink* s = AnalyticsSink::Current()) s->Flush();
     AdNetwork::Set(nullptr);
+    AdNetwork::SetFallback(nullptr);
     AnalyticsSink::Set(nullptr);
     RemoteConfigSource::Set(nullptr);
     AssetPackDelivery::Set(nullptr);

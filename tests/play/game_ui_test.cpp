@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/game_constants.h"
+
 #include "engine/prefs/prefs.h"
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
@@ -268,23 +270,19 @@ TEST_F(HudTest, ARewardedRevivalRevivesAtFullHealthWithoutCountingTheScoreTwice)
 }
 
 TEST_F(HudTest, ARevivalAdThatFailsShowsTheErrorAndOneClosedEarlyEndsTheLevel) {
-    CommonPopup* popup = nullptr;
-    {
-        engine::AwakeBatch batch;
-        popup = engine::Object::Create("Popup")->AddComponent<CommonPopup>();
-    }
-    popup->object()->SetActive(false);
+    CommonPopup* popup = CommonPopup::CreateFromTemplate();
+    ASSERT_FALSE(popup->isShown());
     UseAds(0);  // nothing fills
     ui->gReplayScreen->SetActive(true);
     ui->ShowAdsRewardToRevival();
-    ASSERT_TRUE(StepUntil([&] { return popup->object()->activeSelf(); }, 60));
-    EXPECT_EQ(popup->title, "ERROR");
-    EXPECT_EQ(popup->message, "No ads found. Please check your network connection and try again!");
-    EXPECT_EQ(popup->buttonText, "OK");
+    ASSERT_TRUE(StepUntil([&] { return popup->isShown(); }, 60));
+    EXPECT_EQ(popup->titleText->text, "ERROR");
+    EXPECT_EQ(popup->messageText->text, "No ads found. Please check your network connection and try again!");
+    EXPECT_EQ(popup->button1Text->text, "OK");
     EXPECT_TRUE(Shown(ui->gReplayScreen)) << "the offer stays behind the popup";
     EXPECT_TRUE(level->calls.empty());
-    popup->PressButton();
-    EXPECT_FALSE(popup->object()->activeSelf());
+    popup->OnClickButton1();
+    EXPECT_FALSE(popup->isShown());
 
     engine::HouseAdNetwork& net = UseAds(1, false);
     Preload(net, engine::AdFormat::Rewarded);
@@ -311,6 +309,9 @@ TEST_F(HudTest, PauseShowsThePanelAndPlayResumesAtOnceWhenNoAdIsShown) {
 }
 
 TEST_F(HudTest, PlayAfterAnAdResumesOnlyWhenTheAdCloses) {
+    // No pacing gap in the way (the first seconds of a run count as just after a rewarded ad).
+    GameConstants::TIME_BETWEEN_ADS_SHORT = 0;
+    Step(5 * 60 + 1);
     engine::HouseAdNetwork& net = UseAds(1);
     Preload(net, engine::AdFormat::Interstitial);
     ui->OnPauseButtonClick(hud.pausePanel);

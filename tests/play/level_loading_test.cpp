@@ -61,13 +61,14 @@ TEST_F(LevelLoadingTest, WhatFailsToLoadEndsTheLoadingWithAMessageAndAWayBack) {
 
 TEST_F(LevelLoadingTest, WithAPopupTheFailureShowsThereAndItsButtonLeadsHome) {
     BuildLevel("not a level");
-    auto* popup = engine::Object::Create("Popup")->AddComponent<CommonPopup>();
+    CommonPopup* popup = CommonPopup::CreateFromTemplate();
     ASSERT_TRUE(StepUntil([&] { return level->isLoadFailed(); }, 60));
-    EXPECT_EQ(popup->title, "ERROR");
-    EXPECT_EQ(popup->message, "Load assets fail, please back to home and try again!");
-    EXPECT_EQ(popup->buttonText, "Home");
+    EXPECT_TRUE(popup->object()->activeInHierarchy());
+    EXPECT_EQ(popup->titleText->text, "ERROR");
+    EXPECT_EQ(popup->messageText->text, "Load assets fail, please back to home and try again!");
+    EXPECT_EQ(popup->button1Text->text, "Home");
     EXPECT_FALSE(SceneLoading::Current() && SceneLoading::Current()->isLoading()) << "nothing behind the popup";
-    popup->PressButton();
+    popup->OnClickButton1();
     ASSERT_NE(SceneLoading::Current(), nullptr);
     EXPECT_TRUE(SceneLoading::Current()->isLoading()) << "on the way home";
 }

@@ -12,6 +12,7 @@
 #include "engine/input/simulated_input.h"
 #include "engine/time/time.h"
 #include "foundation/asset_delivery_download.h"
+#include "services/ads_manager.h"
 #include "play/game_controller.h"
 #include "tests/ui/menu_fixture.h"
 #include "ui/toast.h"
@@ -69,6 +70,12 @@ protected:
         engine::SceneManager::Register("LumboGame", [this] { ++builds["LumboGame"]; });
     }
     void Enter(const std::string& scene) { ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)); }
+    // Scene changes use the long interstitial gap, and no interstitial comes in the
+    // first seconds of a run; with the gap at 0 and those seconds gone, pacing lets one through.
+    void PastAdPacing() {
+        GameConstants::TIME_BETWEEN_ADS_LONG = 0;
+        Step(static_cast<int>(AdsManager::kSecondsAfterReward * 60) + 1);
+    }
 };
 
 TEST_F(SceneControllerTest, TwoButtonsPressedInOneFrameChangeTheSceneOnceToTheFirst) {
@@ -101,6 +108,7 @@ TEST_F(SceneControllerTest, AnInterstitialIsAskedForOnlyFromTheConfiguredLaunchC
         int minLaunches;  // "TPGSCSA"
         bool asked;
     } cases[] = {{0, 2, false}, {1, 2, false}, {2, 2, true}, {7, 2, true}, {0, 0, true}, {3, 5, false}};
+    PastAdPacing();
     for (const Case& c : cases) {
         int asks = 0;
         engine::AdNetwork::Set(std::make_unique<CountingAds>(&asks));
@@ -148,6 +156,7 @@ TEST_F(SceneControllerTest, TheLoadingScreenAndTheNextSceneKeepTheirDelays) {
 }
 
 TEST_F(SceneControllerTest, TheHeldLoadWaitsForTheGateAndAShownAdUntilItCloses) {
+    PastAdPacing();
     engine::HouseAdNetwork& ads = ReadyInterstitial();
     ASSERT_TRUE(ads.IsReady(engine::AdFormat::Interstitial));
     SetLaunches(2);

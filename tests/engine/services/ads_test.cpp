@@ -265,6 +265,8 @@ TEST_F(AdsTest, BannerShowsAndHidesAsAStrip) {
     EXPECT_FALSE(ads.bannerVisible());
     ads.ShowBanner(BannerPosition::Bottom);
     EXPECT_TRUE(ads.bannerVisible());
+    EXPECT_EQ(ads.bannerSize().width, 540) << "the strip spans the screen";
+    EXPECT_EQ(ads.bannerSize().height, static_cast<int>(strip.h));
     Step();
     ASSERT_TRUE(Graphics::ReadPixel(x, y, c));
     EXPECT_GT(c.r, 0.8f) << "a light strip along the bottom";

@@ -60,4 +60,26 @@ TEST_F(ServicesTest, ARestartMakesFreshStandIns) {
     EXPECT_TRUE(sink->recent().empty());
 }
 
+TEST_F(ServicesTest, ASecondNetworkIsThereOnlyWhenSetAndGetsTheFrameToo) {
+    EXPECT_EQ(AdNetwork::Fallback(), nullptr);
+    auto owned = std::make_unique<FakeAds>();
+    FakeAds& fallback = *owned;
+    AdNetwork::SetFallback(std::move(owned));
+    EXPECT_EQ(AdNetwork::Fallback(), &fallback);
+    EXPECT_EQ(AdNetwork::Current(), nullptr) << "the first network is not made for it";
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+    Step(2);
+    EXPECT_EQ(fallback.updates, 2);
+    EXPECT_EQ(fallback.draws, 2);
+    EXPECT_EQ(fallback.events, 1);
+
+    AppConfig config = Application::config();
+    Application::Shutdown();
+    EXPECT_EQ(AdNetwork::Fallback(), nullptr);
+    Application::ResetForTests();
+    ASSERT_TRUE(Application::Init(config));
+}
+
 }  // namespace
