@@ -124,6 +124,8 @@ struct DenseLevel {
         session->gameMode = GameMode::FreePlay;
         session->UpdateListSong();
         session->StartGame(GameMode::FreePlay, kSongId, false);
+        // The scene starts the stage's pictures ahead for a song with its own stage; this one borrows the tutorial's.
+        MapDataLoader::PrefetchPictures("tutorial");
         engine::SceneManager::LoadSceneNow("Game");
     }
 
@@ -141,15 +143,17 @@ DenseLevel& Fixture() {
 
 void BM_DenseLevelLoadToCountdown(benchmark::State& state) {
     Fixture();
+    // Wall time: pictures decode on worker threads while the main thread waits for them.
+    auto now = [] { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
     for (auto _ : state) {
-        const double start = CpuSeconds();
+        const double start = now();
         DenseLevel::Enter();
         int frames = 0;
         while (!DenseLevel::CountingDown() && frames < 600) {
             engine::Application::RunFrame();
             ++frames;
         }
-        state.SetIterationTime(CpuSeconds() - start);
+        state.SetIterationTime(now() - start);
         if (!DenseLevel::CountingDown()) state.SkipWithError("the level never counted down");
         state.counters["frames"] = frames;
     }
@@ -182,6 +186,7 @@ void BM_DenseLevelFrameWithAutoplay(benchmark::State& state) {
         totalLogic += logicSpent;
         state.SetIterationTime(spent);
         worst = std::max(worst, spent);
+        if (spent > 0.002) { timespec m{}; clock_gettime(CLOCK_MONOTONIC, &m); std::fprintf(stderr, "slow %lld %.3f at %ld.%09ld\n", (long long)frames, spent*1000, (long)m.tv_sec, (long)m.tv_nsec); }
         total += spent;
         ++frames;
     }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/anim/sprite_resolver.h"
+#include "engine/render/atlas.h"
 #include "engine/log/log.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
@@ -63,4 +64,26 @@ std::shared_ptr<const engine::AnimatorController> ContentSource::LoadAnimator(st
         return controller;
     }
     return engine::AnimatorController::Load(rel);
+}
+
+void ContentSource::PrefetchSprite(std::string_view ref) const {
+    if (ref.empty()) return;
+    const std::string_view before = ref.substr(0, ref.find('#'));
+    if (before.ends_with(".xml")) {
+        engine::Atlas::Prefetch(before);
+        return;
+    }
+    if (auto path = PackFile(ref)) engine::Texture::PrefetchFile(*path);
+    else engine::Texture::Prefetch(ref);
+}
+
+void ContentSource::PrefetchPicturesOf(const engine::Json& record) const {
+    if (record.is_string()) {
+        const std::string& text = record.get_ref<const std::string&>();
+        const bool atlasFrame = text.find(".xml#") != std::string::npos;
+        if (atlasFrame || text.ends_with(".png") || text.ends_with(".xml")) PrefetchSprite(text);
+        return;
+    }
+    if (record.is_structured())
+        for (const auto& item : record) PrefetchPicturesOf(item);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/resources/resources.h"
 #include "engine/render/sprite.h"
 
 class ContentSource {
@@ -28,6 +29,11 @@ public:
     engine::SpritePtr LoadSprite(std::string_view ref) const;
     std::shared_ptr<engine::AudioClip> LoadClip(std::string_view rel) const;
     std::shared_ptr<const engine::AnimatorController> LoadAnimator(std::string_view rel) const;
+    // Starts decoding the picture behind ref ahead of LoadSprite (pictures decode side by side).
+    void PrefetchSprite(std::string_view ref) const;
+    // The same for every picture a record names (".png" files, "atlas.xml" and "atlas.xml#frame"),
+    // at any depth.
+    void PrefetchPicturesOf(const engine::Json& record) const;
 
 private:
     // The pack's copy of rel, when the pack has one.

@@ -22,13 +22,42 @@ MapDataLoader::Source& TheSource() {
     return source;
 }
 
+// Records a stage names whose pictures it will show: its characters and its note skin.
+void CollectRecords(const engine::Json& node, std::vector<std::string>& out) {
+    if (!node.is_structured()) return;
+    if (node.is_object()) {
+        auto named = [&](const char* key, const char* folder) {
+            auto it = node.find(key);
+            if (it == node.end() || !it->is_string()) return;
+            if (auto path = engine::Resources::Join(folder, it->get<std::string>() + ".json")) out.push_back(*path);
+        };
+        named("character", CharacterLoader::kFolder);
+        named("corruptedCharacter", CharacterLoader::kFolder);
+        named("noteSkin", NoteThemeData::kFolder);
+    }
+    for (const auto& item : node) CollectRecords(item, out);
+}
+
+void PrefetchStage(const engine::Json& record, const ContentSource& source) {
+    source.PrefetchPicturesOf(record);
+    std::vector<std::string> records;
+    CollectRecords(record, records);
+    for (const std::string& path : records) {
+        auto text = source.LoadText(path);
+        if (!text) continue;  // the build says what is missing
+        engine::Json other = engine::Json::parse(*text, nullptr, false);
+        if (!other.is_discarded()) source.PrefetchPicturesOf(other);
+    }
+}
+
 // Reads one stage record into its object tree.
 class StageBuilder {
 public:
     StageBuilder(const engine::Json& record, const ContentSource& source, engine::Object* root, MapData* map)
-        : r_(record), source_(source), root_(root), map_(map) {}
+        : record_(record), r_(record), source_(source), root_(root), map_(map) {}
 
     void Run() {
+        Prefetch();
         Layers();
         Characters();
         Animations();
@@ -41,6 +70,10 @@ public:
     RecordReader& reader() { return r_; }
 
 private:
+    // Every picture of the stage starts decoding now, side by side, instead of one after
+    // another as the parts below are built.
+    void Prefetch() { PrefetchStage(record_, source_); }
+
     // Placement of an object from the members of one list entry.
     void Place(const engine::Json& entry, const std::string& where, engine::Object* o, engine::Renderer2D* renderer) {
         if (auto it = entry.find("position"); it != entry.end()) {
@@ -271,6 +304,7 @@ private:
         r_.Read("isCorrupted", map_->isCorrupted);
     }
 
+    const engine::Json& record_;
     RecordReader r_;
     const ContentSource& source_;
     engine::Object* root_;
@@ -307,6 +341,17 @@ MapData* MapDataLoader::Build(std::string_view mapId, const ContentSource& sourc
     if (!builder.reader().ok())
         engine::Log::Warning("Stage map record " + *path + ": left at defaults: " + builder.reader().BadMembers());
     return map;
+}
+
+bool MapDataLoader::PrefetchPictures(std::string_view mapId) {
+    const ContentSource source;
+    auto path = engine::Resources::Join(kFolder, std::string(mapId) + ".json");
+    if (!path || !source.Exists(*path)) return false;
+    auto text = source.LoadText(*path);
+    engine::Json record = text ? engine::Json::parse(*text, nullptr, false) : engine::Json();
+    if (!record.is_object()) return false;
+    PrefetchStage(record, source);
+    return true;
 }
 
 std::shared_ptr<MapLoadOperation> MapDataLoader::LoadAsync(std::string_view mapId) {

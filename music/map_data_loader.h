@@ -43,4 +43,7 @@ public:
 
     // Builds the stage of a record read from source (named name), inactive; null after a log line.
     static MapData* Build(std::string_view mapId, const ContentSource& source);
+    // Starts decoding the pictures of a stage in the build, its characters and its note skin
+    // on worker threads (Build takes them); false when there is no such stage record.
+    static bool PrefetchPictures(std::string_view mapId);
 };

@@ -13,6 +13,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/render/texture.h"
 #include "engine/services/haptics.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
@@ -422,6 +423,14 @@ void GameController::FailLoading(const std::string& why) {
     GoToHome();
 }
 
+void GameController::PrefetchStagePictures() {
+    LevelController* session = Session();
+    std::shared_ptr<Song> song = session ? session->GetCurrentSong() : nullptr;
+    if (!song || !song->isIncludeInBuild) return;
+    const std::string suffix = DifficultySuffix(SessionDifficulty());
+    if (!MapDataLoader::PrefetchPictures(song->id + suffix)) MapDataLoader::PrefetchPictures(song->id);
+}
+
 engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     LevelController* session = Session();
     const int difficulty = SessionDifficulty();
@@ -548,6 +557,11 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     baseCameraSize = newSize;
     if (stage) baseMapScale = mapZoom = stage->object()->transform().localScale().x;
 
+    // What the first hit would otherwise build mid-song: the hit text and the vibration device.
+    if (!(stage && stage->textScoreBonusEffect) && !defaultTextEffect_)
+        defaultTextEffect_ = TextScoreBonusEffect::CreateTemplate(object());
+    engine::Haptics::Get().available();
+
     ResetPlayStats();
     ScaleLinesToCamera(oldSize, newSize);
     ComputeDistanceMoving();
@@ -563,6 +577,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
         animationTask = StartTask(PlayStartAnimations());
     }
     if (session) session->ClearMapPreload();
+    engine::Texture::DropPrefetched();
 }
 
 engine::Task GameController::WatchMusicLoad() {

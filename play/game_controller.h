@@ -59,6 +59,9 @@ public:
 
     // ---- Class-wide values ----
     static inline engine::Handle<GameController> THIS;
+    // Starts decoding the pictures of the session's stage ahead of the level's loading, so
+    // they decode while the scene is set up.
+    static void PrefetchStagePictures();
     static inline bool notDie = false;
     static inline int SCORE_TOUCHED_PERFECT = 3;
     static inline int SCORE_TOUCHED_GOOD = 2;

@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "engine/ui/font.h"
 
@@ -31,6 +33,22 @@ engine::Color JudgementArt::RatingColor(TouchedState state) {
 engine::SpritePtr JudgementArt::Outlined(std::string_view text, int pixelSize, engine::Color fill,
                                          engine::Color outline, int outlinePixels) {
     if (text.empty()) return nullptr;
+    // Stroking an outline costs a millisecond or two, and hit texts repeat: keep the recent ones.
+    static std::unordered_map<std::string, engine::SpritePtr> drawn;
+    constexpr size_t kKept = 256;
+    char style[192];
+    std::snprintf(style, sizeof style, "|%d|%g,%g,%g,%g|%g,%g,%g,%g|%d", pixelSize, fill.r, fill.g, fill.b, fill.a,
+                  outline.r, outline.g, outline.b, outline.a, outlinePixels);
+    std::string key = std::string(text) + style;
+    if (auto it = drawn.find(key); it != drawn.end()) return it->second;
+    if (drawn.size() >= kKept) drawn.clear();
+    engine::SpritePtr made = Draw(text, pixelSize, fill, outline, outlinePixels);
+    if (made) drawn.emplace(std::move(key), made);
+    return made;
+}
+
+engine::SpritePtr JudgementArt::Draw(std::string_view text, int pixelSize, engine::Color fill, engine::Color outline,
+                                     int outlinePixels) {
     TTF_Font* font = engine::Font::Get(pixelSize, true);
     if (!font) return nullptr;
     const std::string words(text);

@@ -21,4 +21,8 @@ public:
                                       int outlinePixels);
     // The colour each rating word is drawn in.
     static engine::Color RatingColor(TouchedState state);
+
+private:
+    static engine::SpritePtr Draw(std::string_view text, int pixelSize, engine::Color fill, engine::Color outline,
+                                  int outlinePixels);
 };

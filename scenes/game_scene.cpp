@@ -113,6 +113,7 @@ void SetupGameScene() {
         level->defaulBoxPos[i] = Node(("Spawn" + std::to_string(i)).c_str(), {kLaneX[i], kSpawnY, 0});
     level->bottom1Transform = Node("BottomLine", {0, kBottomLineY, 0});
     level->topTransform = Node("TopLine", {0, kTopLineY, 0});
+    GameController::PrefetchStagePictures();
     Object* templates = Object::Create("Templates", root);
     Defaults(level, templates);
     level->touchEffectTemplate = Splash(templates);

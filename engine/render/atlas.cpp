@@ -101,6 +101,25 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view xml, std::string_view folde
     return atlas;
 }
 
+void Atlas::Prefetch(std::string_view relPath) {
+    const std::string key(relPath);
+    if (!Resources::IsValidPath(relPath)) return;
+    if (auto cached = Resources::Cached<Atlas>(key)) {
+        // Loaded now, maybe dropped by the next scene change: its picture is held for the next Load.
+        if (!cached->imagePath().empty()) Texture::Prefetch(cached->imagePath());
+        return;
+    }
+    if (!Resources::AssetExists(relPath)) return;
+    auto text = Resources::LoadText(relPath);
+    if (!text) return;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(text->data(), text->size())) return;
+    const std::string image = doc.child("TextureAtlas").attribute("imagePath").as_string();
+    if (image.empty()) return;
+    const size_t slash = key.rfind('/');
+    Texture::Prefetch((slash == std::string::npos ? std::string() : key.substr(0, slash + 1)) + image);
+}
+
 std::shared_ptr<const Atlas> Atlas::Load(std::string_view relPath) {
     const std::string key(relPath);
     auto atlas = Resources::GetOrLoad<Atlas>(key, [&]() -> std::shared_ptr<Atlas> {

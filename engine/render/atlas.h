@@ -25,6 +25,9 @@ public:
     // On failure returns null with the reason in error.
     static std::shared_ptr<Atlas> Parse(std::string_view xml, std::string_view folder, std::string* error);
     static std::shared_ptr<const Atlas> Empty();
+    // Starts decoding the atlas's picture ahead (see Texture::Prefetch); quiet on any trouble,
+    // which Load reports when it comes.
+    static void Prefetch(std::string_view relPath);
 
     // The frame with this name, or null (callers fall back).
     SpritePtr Get(std::string_view name) const;

@@ -5,6 +5,9 @@
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 
+#include <deque>
+#include <future>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
@@ -15,7 +18,85 @@ std::unordered_set<const Texture*>& Uploaded() {
     static std::unordered_set<const Texture*> s;
     return s;
 }
+// Pictures being decoded ahead, by "asset:" or "file:" key. Used from the main thread only;
+// the workers touch nothing but their own file and surface.
+struct Prefetched {
+    std::unordered_map<std::string, std::future<SDL_Surface*>> pending;
+    std::deque<std::string> order;  // oldest first, so unclaimed ones do not pile up
+    // Pictures already in memory, held through a scene change that would drop them from the cache.
+    std::unordered_map<std::string, std::shared_ptr<Texture>> kept;
+
+    void Drop() {
+        for (auto& [key, future] : pending)
+            if (SDL_Surface* s = future.get()) SDL_FreeSurface(s);
+        pending.clear();
+        order.clear();
+        kept.clear();
+    }
+    ~Prefetched() { Drop(); }
+};
+
+Prefetched& Ahead() {
+    static Prefetched p;
+    return p;
+}
+
+constexpr size_t kMaxAhead = 32;
+
+void StartDecode(std::string key, std::string absPath) {
+    auto& ahead = Ahead();
+    if (ahead.pending.count(key)) return;
+    // SDL_image's loaders are set up once, here, before any worker uses them.
+    static const bool ready = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)ready;
+    while (ahead.order.size() >= kMaxAhead) {
+        auto old = ahead.pending.find(ahead.order.front());
+        ahead.order.pop_front();
+        if (old == ahead.pending.end()) continue;
+        if (SDL_Surface* s = old->second.get()) SDL_FreeSurface(s);
+        ahead.pending.erase(old);
+    }
+    ahead.pending.emplace(key, std::async(std::launch::async, [path = std::move(absPath)]() -> SDL_Surface* {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
+            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+            s = rgba;
+        }
+        return s;
+    }));
+    ahead.order.push_back(std::move(key));
+}
+
+// The decoded picture when one was started for key; IMG_Load's work otherwise.
+SDL_Surface* TakeOrDecode(const std::string& key, const std::string& absPath) {
+    auto& ahead = Ahead();
+    if (auto it = ahead.pending.find(key); it != ahead.pending.end()) {
+        SDL_Surface* s = it->second.get();
+        ahead.pending.erase(it);
+        std::erase(ahead.order, key);
+        if (s) return s;
+        SDL_SetError("could not decode %s", absPath.c_str());
+        return nullptr;
+    }
+    return IMG_Load(absPath.c_str());
+}
+
 }  // namespace
+
+void Texture::Prefetch(std::string_view relPath) {
+    const std::string key(relPath);
+    if (!Resources::IsValidPath(relPath)) return;
+    if (auto cached = Resources::Cached<Texture>(key)) {
+        Ahead().kept[key] = std::move(cached);
+        return;
+    }
+    StartDecode("asset:" + key, Resources::AssetPath(relPath));
+}
+
+void Texture::DropPrefetched() { Ahead().Drop(); }
+
+void Texture::PrefetchFile(const std::string& absPath) { StartDecode("file:" + absPath, absPath); }
 
 void Texture::InvalidateAll() {
     auto all = Uploaded();
@@ -46,7 +127,7 @@ std::shared_ptr<Texture> Texture::FromBytes(const void* data, size_t size, std::
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& absPath) {
-    SDL_Surface* s = IMG_Load(absPath.c_str());
+    SDL_Surface* s = TakeOrDecode("file:" + absPath, absPath);
     if (!s) {
         Log::Error("Picture could not be read: " + absPath + " (" + IMG_GetError() + ")");
         return Fallback();
@@ -57,12 +138,13 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& absPath) {
 std::shared_ptr<Texture> Texture::Load(std::string_view relPath) {
     const std::string key(relPath);
     auto t = Resources::GetOrLoad<Texture>(key, [&]() -> std::shared_ptr<Texture> {
+        if (auto kept = Ahead().kept.extract(key)) return std::move(kept.mapped());
         std::string why;
         if (!Resources::IsValidPath(relPath, &why)) {
             Log::Error("Refused picture path '" + key + "': " + why);
             return nullptr;
         }
-        SDL_Surface* s = IMG_Load(Resources::AssetPath(relPath).c_str());
+        SDL_Surface* s = TakeOrDecode("asset:" + key, Resources::AssetPath(relPath));
         if (!s) {
             Log::Error("Picture could not be read: " + key + " (" + IMG_GetError() + ")");
             return nullptr;

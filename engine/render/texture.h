@@ -16,6 +16,13 @@ public:
     // gives the fallback texture (a magenta check), never null.
     static std::shared_ptr<Texture> Load(std::string_view relPath);
     static std::shared_ptr<Texture> LoadFile(const std::string& absPath);
+    // Starts decoding a picture on a worker thread, so the pictures a scene needs
+    // decode side by side; the next Load / LoadFile of that path takes the result.
+    // Cached, refused or already started paths are left alone.
+    static void Prefetch(std::string_view relPath);
+    static void PrefetchFile(const std::string& absPath);
+    // Forgets what was fetched ahead and not taken (once a scene has loaded what it needs).
+    static void DropPrefetched();
     // From encoded bytes (PNG, JPEG); null when they cannot be read.
     static std::shared_ptr<Texture> FromBytes(const void* data, size_t size, std::string name);
     static std::shared_ptr<Texture> White();

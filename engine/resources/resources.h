@@ -56,6 +56,11 @@ public:
         if (made) Store(typeid(T), key, made);
         return made;
     }
+    // What the cache holds for key, or null; loads nothing.
+    template <typename T>
+    static std::shared_ptr<T> Cached(const std::string& key) {
+        return std::static_pointer_cast<T>(Find(typeid(T), key));
+    }
     // Drops the cached things the given scene loaded.
     static void ReleaseScene(int sceneId);
     static void ClearCache();

@@ -1,8 +1,11 @@
 #include "engine/ui/font.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/log/log.h"
 
@@ -17,6 +20,8 @@ namespace {
 struct FontState {
     std::string path;
     std::map<std::pair<int, bool>, TTF_Font*> open;
+    // Whole font files, read once: glyphs are then drawn without touching the disk mid-frame.
+    std::map<std::string, std::vector<char>> files;
     std::set<std::string> failed;  // logged once each
     bool ttfStarted = false;
 };
@@ -30,6 +35,22 @@ void CloseAll() {
     for (auto& [key, font] : F().open)
         if (font) TTF_CloseFont(font);
     F().open.clear();
+    F().files.clear();
+}
+
+TTF_Font* OpenFromMemory(const std::string& file, int pixelSize) {
+    auto& files = F().files;
+    auto it = files.find(file);
+    if (it == files.end()) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            TTF_SetError("cannot read %s", file.c_str());
+            return nullptr;
+        }
+        it = files.emplace(file, std::vector<char>(std::istreambuf_iterator<char>(in), {})).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
 }
 
 // DejaVu ships a bold cut beside the regular one; other fonts get a drawn bold.
@@ -73,7 +94,7 @@ TTF_Font* Font::Get(int pixelSize, bool bold) {
     const std::string regular = path();
     if (f.failed.count(regular)) return nullptr;
     const std::string boldFile = bold ? BoldPath(regular) : std::string();
-    TTF_Font* font = TTF_OpenFont((boldFile.empty() ? regular : boldFile).c_str(), pixelSize);
+    TTF_Font* font = OpenFromMemory(boldFile.empty() ? regular : boldFile, pixelSize);
     if (!font) {
         if (f.failed.insert(regular).second)
             Log::Error("Font could not be opened: " + regular + " (" + TTF_GetError() + ")");

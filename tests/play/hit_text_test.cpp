@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "play/judgement_art.h"
 #include "play/object_pool.h"
 #include "play/sprite_text.h"
 #include "tests/support/engine_fixture.h"
@@ -228,3 +229,31 @@ TEST_F(HitTextTest, ThePlainKindShowsTheComboInTheRatingColourAndComesBack) {
     EXPECT_FLOAT_EQ(effect->mainText->alpha(), 1) << "ready to be seen again";
     EXPECT_EQ(pool.freeCount(), 1u) << "the plain kind goes back to its pool too";
 }
+
+namespace {
+
+// Outlined words are drawn once per look and shared; any change of look is a new picture.
+TEST_F(HitTextTest, TheSameWordsInTheSameLookShareOnePicture) {
+    const engine::Color fill = engine::Color::White(), dark = engine::Color::FromRGBA8(28, 14, 44);
+    engine::SpritePtr first = JudgementArt::Outlined("-12.5", 30, fill, dark, 3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(JudgementArt::Outlined("-12.5", 30, fill, dark, 3), first);
+    struct Case {
+        const char* what;
+        engine::SpritePtr sprite;
+    } other[] = {
+        {"other words", JudgementArt::Outlined("-12.6", 30, fill, dark, 3)},
+        {"other size", JudgementArt::Outlined("-12.5", 31, fill, dark, 3)},
+        {"other fill", JudgementArt::Outlined("-12.5", 30, engine::Color(1, 0, 0), dark, 3)},
+        {"other outline", JudgementArt::Outlined("-12.5", 30, fill, engine::Color::Black(), 3)},
+        {"thicker outline", JudgementArt::Outlined("-12.5", 30, fill, dark, 4)},
+    };
+    for (const Case& c : other) {
+        ASSERT_NE(c.sprite, nullptr) << c.what;
+        EXPECT_NE(c.sprite, first) << c.what;
+    }
+    EXPECT_GT(other[4].sprite->rect.w, first->rect.w) << "the outline is drawn, not just keyed";
+    EXPECT_EQ(JudgementArt::Outlined("", 30, fill, dark, 3), nullptr);
+}
+
+}  // namespace

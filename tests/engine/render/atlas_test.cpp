@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/texture.h"
 #include "engine/render/atlas.h"
 #include "engine/resources/resources.h"
 #include "tests/engine/render/render_test_util.h"
@@ -230,6 +232,62 @@ TEST_F(AtlasTest, FramesDrawTheirOwnPartOfThePictureAroundTheirPivot) {
     EXPECT_PIXEL(54, 50, Color::Black());
     EXPECT_PIXEL(47, 43, Color::Black());
     EXPECT_PIXEL(47, 57, Color::Black());
+}
+
+// Pictures decoded ahead on worker threads: the later Load gets the same picture it would
+// have read itself, a broken file still ends in the fallback, and a picture the cache is about
+// to drop at a scene change is held for the next Load.
+Color PixelOf(const TexturePtr& t, int x, int y) {
+    SDL_Surface* s = t->surface();
+    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+    return Color::FromRGBA8(r, g, b, a);
+}
+
+TEST_F(AtlasTest, PicturesFetchedAheadAreTheOnesLoadWouldRead) {
+    WriteHero();
+    WriteFile(assets_.File("maps/broken.png"), "not a picture");
+    LogCapture log;
+    Atlas::Prefetch("chars/hero.xml");
+    Texture::Prefetch("maps/broken.png");
+    Texture::Prefetch("maps/missing.png");
+    Texture::Prefetch("../outside.png");  // refused quietly; Load says so
+
+    auto atlas = Atlas::Load("chars/hero.xml");
+    ASSERT_FALSE(atlas->texture()->isFallback());
+    EXPECT_EQ(atlas->texture()->width(), 40);
+    for (auto [x, y] : {std::pair{5, 5}, {25, 5}, {5, 25}, {25, 25}})
+        EXPECT_EQ(PixelOf(atlas->texture(), x, y), Quadrant(x, y)) << x << "," << y;
+    EXPECT_TRUE(log.Entries().empty());
+
+    EXPECT_TRUE(Texture::Load("maps/broken.png")->isFallback());
+    EXPECT_TRUE(Texture::Load("maps/missing.png")->isFallback());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "maps/broken.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "maps/missing.png"));
+
+    // Fetched by path too (pack files live outside the assets).
+    Texture::PrefetchFile(assets_.File("chars/hero.png"));
+    TexturePtr byFile = Texture::LoadFile(assets_.File("chars/hero.png"));
+    EXPECT_EQ(PixelOf(byFile, 25, 25), kYellow);
+    Texture::DropPrefetched();
+}
+
+TEST_F(AtlasTest, APictureInTheCacheIsHeldThroughTheSceneChangeThatDropsIt) {
+    WriteHero();
+    const TexturePtr loaded = Atlas::Load("chars/hero.xml")->texture();
+    Atlas::Prefetch("chars/hero.xml");
+    Resources::ReleaseScene(World::activeSceneId());
+    ASSERT_FALSE(Resources::Cached<Atlas>("chars/hero.xml")) << "the scene change dropped it";
+    EXPECT_EQ(Atlas::Load("chars/hero.xml")->texture(), loaded) << "held, not read again";
+
+    // Once dropped, nothing is held: after the next scene change the file is read again.
+    Atlas::Prefetch("chars/hero.xml");
+    Texture::DropPrefetched();
+    Resources::ReleaseScene(World::activeSceneId());
+    const TexturePtr reread = Atlas::Load("chars/hero.xml")->texture();
+    EXPECT_NE(reread, loaded);
+    EXPECT_EQ(PixelOf(reread, 25, 25), kYellow);
 }
 
 }  // namespace
