@@ -54,6 +54,7 @@ void RecyclingList::ScrollToIndex(int index) {
     MeasureItems();
     const float at = count_ > 0 ? ItemStart(std::clamp(index, 0, count_ - 1)) : paddingStart;
     s->ScrollTo(verticalAxis() ? Vec2{0, at} : Vec2{at, 0});
+    pendingJump_ = index;
 }
 
 std::pair<int, int> RecyclingList::VisibleRange() {
@@ -109,6 +110,16 @@ bool RecyclingList::OnLayoutResolved() {
             get(content->sizeDelta) = total;
             changed = true;
         }
+    }
+    // A jump asked for before the content had its length is made again now that it has.
+    if (pendingJump_ >= 0 && !changed) {
+        const int index = pendingJump_;
+        pendingJump_ = -1;
+        const float at = count_ > 0 ? ItemStart(std::clamp(index, 0, count_ - 1)) : paddingStart;
+        const Vec2 before = scroll->scrollOffset();
+        scroll->ScrollTo(vertical ? Vec2{0, at} : Vec2{at, 0});
+        const Vec2 after = scroll->scrollOffset();
+        if (before.x != after.x || before.y != after.y) return true;  // laid out again at the new place
     }
 
     // Items in sight, with the buffer.

@@ -37,7 +37,8 @@ public:
     void SetItemCount(int count);
     int itemCount() const { return count_; }
     void Refresh() { rebindAll_ = true; }
-    // Scrolls so the item starts at the viewport's top (or left).
+    // Scrolls so the item starts at the viewport's top (or left). Right after
+    // SetItemCount the jump is made again once the content has its new length.
     void ScrollToIndex(int index);
 
     // The items at least partly in sight now, without the buffer: first and
@@ -70,6 +71,7 @@ private:
     std::vector<View> views_;
     std::vector<float> starts_;
     int count_ = 0;
+    int pendingJump_ = -1;
     bool rebindAll_ = false;
     bool warned_ = false;
 };

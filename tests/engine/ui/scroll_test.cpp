@@ -336,3 +336,15 @@ TEST_F(RecyclingListTest, ItemsOfTheirOwnLengthAreStackedByThoseLengths) {
     Step();
     EXPECT_EQ(list_->VisibleRange(), (std::pair<int, int>{0, -1}));
 }
+
+TEST_F(RecyclingListTest, AJumpRightAfterTheListGrowsLandsOnItsItem) {
+    list_->SetItemCount(3);
+    Step();
+    // The content is 300 long until the next layout; the jump must not be cut to that.
+    list_->SetItemCount(1000);
+    list_->ScrollToIndex(500);
+    Step();
+    EXPECT_NEAR(scroll_->scrollOffset().y, 50000, 0.01f);
+    EXPECT_EQ(list_->boundIndices(), Range(499, 505));
+    ExpectViewsMatchTheirItems();
+}
