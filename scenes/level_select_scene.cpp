@@ -157,6 +157,7 @@ Object* MakeSearchBox(Object* parent, ListSongController* list) {
     field->textComponent = typed;
     field->placeholder = hint;
     field->characterLimit = 40;
+    list->searchInputField = field;
     field->onValueChanged.AddSceneListener([handle = engine::Handle<ListSongController>(list)](const std::string&) {
         if (ListSongController* l = handle.get()) l->searchSongValueChange();
     });
