@@ -23,6 +23,7 @@
 #include "tests/ui/menu_fixture.h"
 #include "ui/list_song_controller.h"
 #include "ui/menu_audio.h"
+#include "ui/scene_loading.h"
 #include "ui/song_ui.h"
 #include "ui/toast_manager.h"
 
@@ -108,10 +109,11 @@ protected:
         catalogue = std::move(songs);
     }
 
-    // The free-play scene, built now.
+    // The free-play scene, built now, once the loading screen of the way in has gone.
     ListSongController* OpenFreePlay() {
         engine::SceneManager::LoadSceneNow("LevelSelect2");
         Step(2);
+        StepUntil([] { return !SceneLoading::Current() || !SceneLoading::Current()->isVisible(); }, 120);
         return List();
     }
     static ListSongController* List() { return engine::World::FindObjectOfType<ListSongController>(); }
