@@ -44,6 +44,7 @@ struct CatalogueSong {
     int week = 1;
     bool noteUp = true;
     bool inBuild = true;
+    bool freePlayOnly = false;
 };
 
 // Counts the game's asks for an interstitial; never has one.
@@ -96,6 +97,7 @@ protected:
             song->week = r.week;
             song->hasNoteUpMode = r.noteUp;
             song->isIncludeInBuild = r.inBuild;
+            song->isFreePlayOnly = r.freePlayOnly;
             song->weekId = "week" + std::to_string(r.week);
             data->listSong.push_back(song);
         }
