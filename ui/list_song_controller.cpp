@@ -250,15 +250,12 @@ float ListSongController::GetCellViewSize(int dataIndex) const {
 
 engine::Object* ListSongController::MakeCell(engine::Object* content) {
     engine::RectTransform* cell = engine::RectTransform::Create("Cell", content);
+    // The templates lay themselves out inside the cell.
     if (songPrefab)
-        if (SongUI* row = songPrefab(cell->object())) {
-            row->object()->SetName("Row");
-            engine::RectTransform::Of(row->object())->Stretch();
-        }
+        if (SongUI* row = songPrefab(cell->object())) row->object()->SetName("Row");
     if (textNoticeSongPrefab)
         if (engine::Object* notice = textNoticeSongPrefab(cell->object())) {
             notice->SetName("Notice");
-            engine::RectTransform::Of(notice)->Stretch();
             notice->SetActive(false);
         }
     return cell->object();

@@ -52,7 +52,7 @@ public:
 
     // Set with the scene.
     engine::Handle<engine::RecyclingList> scroller;
-    // Row templates: each makes one view under the given parent.
+    // Row templates: each makes one view under the given parent (a cell) and lays it out there.
     std::function<SongUI*(engine::Object* parent)> songPrefab;
     std::function<engine::Object*(engine::Object* parent)> textNoticeSongPrefab;
     engine::Handle<engine::Slider> verticalSlider;  // may be absent

@@ -196,15 +196,13 @@ void BuildBottom(SongUI* row, Object* card) {
 
 SongUI* SongRowTemplate::Create(engine::Object* parent) {
     engine::AwakeBatch batch;
-    engine::RectTransform* root = engine::RectTransform::Create("SongRow", parent);
-    root->Stretch();
-    auto* row = root->object()->AddComponent<SongUI>();
-    row->backgroundColor = {M::kCardLocked, M::kCard};
-    row->headerColor = {M::kPink, M::kGold};
-
-    engine::Image* card = M::Panel(root->object(), "Card", {}, M::kCard, 22);
+    // The row is its card, inset from the cell.
+    engine::Image* card = M::Panel(parent, "SongRow", {}, M::kCard, 22);
     engine::RectTransform::Of(card->object())->Stretch(10, 8, 10, 8);
     card->raycastTarget = false;
+    auto* row = card->object()->AddComponent<SongUI>();
+    row->backgroundColor = {M::kCardLocked, M::kCard};
+    row->headerColor = {M::kPink, M::kGold};
     row->mainBackground = card;
     engine::Image* header = M::Panel(card->object(), "Header", {}, M::kPink, 2);
     engine::RectTransform* headerRect = engine::RectTransform::Of(header->object());
@@ -228,9 +226,7 @@ SongUI* SongRowTemplate::Create(engine::Object* parent) {
 
 engine::Object* SongRowTemplate::CreateNotice(engine::Object* parent) {
     engine::AwakeBatch batch;
-    engine::RectTransform* root = engine::RectTransform::Create("NoticeRow", parent);
-    root->Stretch();
-    engine::Image* panel = M::Panel(root->object(), "Panel", {}, Color(1, 0.82f, 0.29f, 0.16f), 20);
+    engine::Image* panel = M::Panel(parent, "NoticeRow", {}, Color(1, 0.82f, 0.29f, 0.16f), 20);
     engine::RectTransform::Of(panel->object())->Stretch(10, 10, 10, 10);
     panel->raycastTarget = false;
     M::LockIcon(panel->object(), "Lock", {20, 36, 24, 30}, M::kGold);
@@ -239,7 +235,7 @@ engine::Object* SongRowTemplate::CreateNotice(engine::Object* parent) {
     text->alignment = engine::Alignment::Left;
     text->horizontalOverflow = engine::Text::HorizontalOverflow::Wrap;
     text->text = kNoticeText;
-    return root->object();
+    return panel->object();
 }
 
 SongUI* SongRowTemplate::CreateCard(engine::Object* parent) {

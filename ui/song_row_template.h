@@ -13,9 +13,9 @@ public:
     static constexpr const char* kNoticeText =
         "Play STORY MODE to unlock the songs below for free, or watch ads to open them now!";
 
-    // A song row filling its parent (a list cell).
+    // A song row inset in its parent (a list cell); UnlockGroup/Highscore lies right under it.
     static SongUI* Create(engine::Object* parent);
-    // The notice row filling its parent.
+    // The notice row inset in its parent.
     static engine::Object* CreateNotice(engine::Object* parent);
     // The popup's card: disc, name, singer and a play button.
     static SongUI* CreateCard(engine::Object* parent);

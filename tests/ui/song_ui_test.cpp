@@ -281,13 +281,19 @@ TEST_F(SongRowTest, WithTheNetworkRequiredPlayWaitsForTheCheck) {
     }
 }
 
-TEST_F(SongRowTest, TheFavouriteMarkFlipsAndIsKeptAndTheStarsShowTheBest) {
-    MakeGame(Songs({{"a", "A", "a"}, {"b", "B", "b"}}));
+TEST_F(SongRowTest, TheFavouriteMarkFlipsAndIsKeptAndTheStarsAndScoreShowTheBest) {
+    MakeGame(Songs({{"a", "A", "a"}, {"b", "B", "b"}, {"c", "C", "c"}}));
     GameStatic::setSongStatus("a", 1);
+    GameStatic::setSongStatus("c", 1);
     GameStatic::saveHighScoreStar("a", 2);
+    GameStatic::saveHighScore("a", 48250);
     OpenFreePlay();
     SongUI* row = Row(0);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(row->Stars[i]->activeSelf(), i < 2) << i;
+    auto scoreLabel = [](SongUI* r) { return r->object()->Find(SongUI::kHighScorePath)->GetComponentInChildren<engine::Text>(true); };
+    EXPECT_EQ(scoreLabel(row)->text, "Highscore: 48,250");
+    EXPECT_TRUE(scoreLabel(row)->object()->activeInHierarchy());
+    EXPECT_FALSE(scoreLabel(Row(2))->object()->activeSelf());  // no score yet
     engine::Object* heart = row->favoriteStar->object();
     for (bool on : {true, false, true}) {
         ClickOn(heart);
