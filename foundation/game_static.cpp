@@ -314,7 +314,8 @@ bool GameStatic::hasSongData(const std::string& id) {
 }
 
 bool GameStatic::HasSongAudioFile(const Song& song) {
-    auto name = engine::Resources::Join("MusicData/", song.GetFileName() + ".mp3");
+    // A two-track song is there when its instrumental is (the file name alone names no file then).
+    auto name = engine::Resources::Join("MusicData/", song.GetInstrumentalFileName() + ".mp3");
     return name && engine::Resources::DataExists(*name);
 }
 
@@ -335,8 +336,9 @@ engine::Task GameStatic::WaitSongReady(std::shared_ptr<Song> song, std::function
 
     if (!audioReady) {
         // The build's own copy of the audio serves as well.
-        const std::string packed = "MusicData/" + song->GetFileName() + ".mp3";
-        if (engine::Resources::IsValidId(song->GetFileName() + ".mp3") && engine::Resources::AssetExists(packed))
+        const std::string packed = "MusicData/" + song->GetInstrumentalFileName() + ".mp3";
+        if (engine::Resources::IsValidId(song->GetInstrumentalFileName() + ".mp3") &&
+            engine::Resources::AssetExists(packed))
             audioReady = true;
         else
             engine::Log::Error("www :: error :: not found: " + packed);

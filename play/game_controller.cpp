@@ -6,7 +6,9 @@
 #include "music/audio_manager2.h"
 #include "music/character.h"
 #include "music/health_bar.h"
+#include "music/map_data.h"
 #include "music/music_controller.h"
+#include "play/text_score_bonus_effect.h"
 
 BeatTickEvent* GameController::GetBeatEvent() {
     MusicController* music = musicController.get();
@@ -25,4 +27,14 @@ void GameController::LoadCustomCharacterHealthBar(Character* player, Character* 
         if (engine::Image* half = bar->myHealthImage.get()) half->color = player->healthBarColor;
     if (opponent && opponent->isCustomHealthBarColor)
         if (engine::Image* half = bar->opHealthImage.get()) half->color = opponent->healthBarColor;
+}
+
+TextScoreBonusEffect* GameController::GetTextScoreBonusEffect() {
+    const engine::Object* templ = nullptr;
+    if (MapData* stage = mapData.get()) templ = stage->textScoreBonusEffect.get();
+    if (!templ) {
+        if (!defaultTextEffect_) defaultTextEffect_ = TextScoreBonusEffect::CreateTemplate(object());
+        templ = defaultTextEffect_.get();
+    }
+    return TextScoreBonusEffect::Take(textTouchEffPool, templ, object());
 }

@@ -10,13 +10,16 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_event.h"
 #include "play/game_state.h"
+#include "play/object_pool.h"
 #include "ui/scene_controller.h"
 
 class BeatTickEvent;
 class Character;
 class HealthBar;
 class MapData;
+class GameUI;
 class MusicController;
+class TextScoreBonusEffect;
 namespace Vorn {
 struct NoteEventItem;
 }
@@ -57,4 +60,32 @@ public:
     virtual void PreGameOver() {}
     // Each half of the health bar takes its character's own colour when the character asks for it.
     virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
+
+    // ---- What the HUD and the judgement texts read and call; the level fills them in. ----
+    engine::Handle<GameUI> gameUI;  // the level's screen layer
+    int score = 0;
+    int missCount = 0;
+    float baseSpeed = 6.25f;       // the speed the judge windows are measured against
+    bool isTwoDravikMode = false;  // set per scene
+    engine::Handle<engine::Object> tTapArea;   // tap area on the tap line
+    engine::Handle<engine::Object> tTapArea2;  // tap area on the top line, in the layouts that have one
+    ObjectPool textTouchEffPool;               // the judgement texts
+    // Percent, two decimals truncated; 100 before anything was judged.
+    virtual float GetAccuracy() { return 100; }
+    // The note speed over the base speed.
+    virtual float GetSpeedRate() { return baseSpeed > 0 ? boxSpeed / baseSpeed : 1.0f; }
+    // A judgement text from the pool or a new copy of the stage's template
+    // (the game's own when the stage has none), under this level's object.
+    virtual TextScoreBonusEffect* GetTextScoreBonusEffect();
+    virtual void PauseGame() {}
+    virtual void ResumeGame() {}
+    // Health back (half or full) and the song rewound for another try.
+    virtual void Revival(bool /*halfHealth*/) {}
+    virtual void gameOver() {}
+    virtual void GoToHome() {}
+    virtual void ReplayLevel() {}
+    virtual void StartLoadNextLevel() {}
+
+private:
+    engine::Handle<engine::Object> defaultTextEffect_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 
 engine::Object* ObjectPool::Get() {
     while (!freeObjects_.empty()) {
@@ -23,7 +24,14 @@ void ObjectPool::Track(engine::Object* object) {
 void ObjectPool::Return(engine::Object* object) {
     if (!object) return;
     auto it = std::find_if(usedObjects_.begin(), usedObjects_.end(), [&](const auto& h) { return h.get() == object; });
-    if (it != usedObjects_.end()) usedObjects_.erase(it);
+    if (it != usedObjects_.end()) {
+        usedObjects_.erase(it);
+    } else if (std::any_of(freeObjects_.begin(), freeObjects_.end(), [&](const auto& h) { return h.get() == object; })) {
+        // Returned twice (a ReturnAll, then its own end): a second free entry
+        // would hand one object to two users.
+        engine::Log::Warning("ObjectPool: " + object->ToString() + " is already free");
+        return;
+    }
     freeObjects_.emplace_back(object);
 }
 

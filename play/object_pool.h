@@ -19,7 +19,8 @@ public:
     engine::Object* Get();
     // A copy the caller just made, counted as handed out.
     void Track(engine::Object* object);
-    // Back to the free list; shown or hidden as it is.
+    // Back to the free list; shown or hidden as it is. An object already free
+    // stays there once (with a warning).
     void Return(engine::Object* object);
     void ReturnAndSetActive(engine::Object* object, bool active);
     // Hides every handed-out object and frees them all, in order.

@@ -115,3 +115,17 @@ void AdsManager::ShowRewardedAd(std::function<void()> onRewarded, std::function<
     };
     net.Show(asInterstitial ? engine::AdFormat::Interstitial : engine::AdFormat::Rewarded, std::move(callbacks));
 }
+
+bool AdsManager::IsRewardedInterstitialAdReady() const {
+    return engine::AdNetwork::Get().IsReady(engine::AdFormat::RewardedInterstitial);
+}
+
+void AdsManager::showBannerView(bool) {
+    engine::AdNetwork& net = engine::AdNetwork::Get();
+    if (!net.bannerVisible()) net.ShowBanner();
+}
+
+void AdsManager::hideBannerView(bool) {
+    engine::AdNetwork& net = engine::AdNetwork::Get();
+    if (net.bannerVisible()) net.HideBanner();
+}

@@ -26,6 +26,14 @@ public:
     void ShowRewardedAd(std::function<void()> onRewarded, std::function<void()> onFailed,
                         std::function<void()> onSkipped, bool hideLoading);
 
+    // ---- Read by the level's HUD; the pacing and the banner rules come with the real service. ----
+    // A rewarded interstitial is loaded and can be shown now.
+    bool IsRewardedInterstitialAdReady() const;
+    // The banner at the bottom. Stand-in: shown and hidden as asked, with no
+    // in-game rules (inGameCheck and force change nothing yet).
+    void showBannerView(bool inGameCheck);
+    void hideBannerView(bool force);
+
 private:
     static inline engine::Handle<AdsManager> instance_;
 };

@@ -400,6 +400,11 @@ TEST_F(GameStaticTest, SongFilesAreLookedUpOnlyForPlainIds) {
     Song song;
     song.id = "tune";
     song.fileId = "tune_x";
+    song.hasVocal = false;  // one track named after the song
+    EXPECT_TRUE(GameStatic::HasSongAudioFile(song));
+    song.hasVocal = true;  // two tracks: the instrumental must be there
+    EXPECT_FALSE(GameStatic::HasSongAudioFile(song));
+    WriteFile(data_.File("MusicData/tune_x_Inst.mp3"), "mp3");
     EXPECT_TRUE(GameStatic::HasSongAudioFile(song));
     song.fileId = "";
     EXPECT_FALSE(GameStatic::HasSongAudioFile(song));
@@ -452,7 +457,7 @@ protected:
 
 TEST_F(SongReadyTest, AReadySongPlaysAfterTheOverlay) {
     testing_support::WriteFile(data_.File("tune.json"), "{}");
-    testing_support::WriteFile(data_.File("MusicData/tune.mp3"), "mp3");
+    testing_support::WriteFile(data_.File("MusicData/tune_Inst.mp3"), "mp3");
     LogCapture log;
     Play();
     EXPECT_TRUE(log.Contains("isSongDataReady :: True -- isSongAudioReady :: True"));
@@ -470,7 +475,7 @@ TEST_F(SongReadyTest, OnlineSongsAndSongsWithoutDataSkipThoseChecks) {
 }
 
 TEST_F(SongReadyTest, DataThatArrivesLateStillCounts) {
-    testing_support::WriteFile(data_.File("MusicData/tune.mp3"), "mp3");
+    testing_support::WriteFile(data_.File("MusicData/tune_Inst.mp3"), "mp3");
     LogCapture log;
     Play();
     EXPECT_TRUE(log.Contains("isSongDataReady :: False -- isSongAudioReady :: True"));

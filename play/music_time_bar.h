@@ -1,0 +1,25 @@
+#pragma once
+// The song's progress bar with the time left, and the developer's skip ahead.
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Button;
+class Slider;
+class Text;
+}  // namespace engine
+
+class MusicTimeBar : public engine::Component {
+public:
+    engine::Handle<engine::Slider> sliderTime;
+    engine::Handle<engine::Text> txtTimeLeft;
+    engine::Handle<engine::Text> txtTime;  // the played seconds, for the authoring tools only
+    engine::Handle<engine::Button> buttonSkipTime;
+    float timeSkip = 10;
+
+    // The song and its notes jump ahead together, so the notes still meet the line on time.
+    void OnBtnSkipTimeClick();
+
+    void Start() override;
+    void Update() override;
+};
