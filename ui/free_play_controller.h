@@ -3,6 +3,7 @@
 // the default tab of the song list, ends the loading screen, shows the
 // songs unlocked meanwhile one popup at a time, and leads back to mode
 // select.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 class ListSongController;
 class SongUI;
 class TabHeader;
+struct Song;
 
 class FreePlayController : public SceneController {
 public:
@@ -39,6 +41,6 @@ public:
     void Update() override;
 
 private:
-    void ShowUnlockPopup(const std::shared_ptr<struct Song>& song);
+    void ShowUnlockPopup(const std::shared_ptr<Song>& song);
     void TakeTabsFromBar();
 };

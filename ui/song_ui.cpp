@@ -121,7 +121,7 @@ void SongUI::viewAdsToUnlock() {
     engine::Handle<SongUI> self(this);
     AdsManager::Instance()->ShowRewardedAd(
         [self] {
-            if (SongUI* row = self.get()) row->OnUnlockAdWatched(row->song);
+            if (SongUI* row = self.get()) row->OnUnlockAdWatched();
         },
         [] {
             engine::Log::Info("No ads avaiable now");
@@ -130,12 +130,11 @@ void SongUI::viewAdsToUnlock() {
         nullptr, true);
 }
 
-void SongUI::OnUnlockAdWatched(const std::shared_ptr<Song>& watchedFor) {
-    const std::string id = watchedFor ? watchedFor->id : songID;
-    if (CountWatchedAd(id)) ToastManager::Instance()->showToast(kUnlockedText);
+void SongUI::OnUnlockAdWatched() {
+    if (CountWatchedAd(songID)) ToastManager::Instance()->showToast(kUnlockedText);
     // Every advertisement watched also plays the song once.
     TryPlaySong();
-    engine::AnalyticsSink::Get().Design("FreePlay:WatchAds:" + id);
+    engine::AnalyticsSink::Get().Design("FreePlay:WatchAds:" + songID);
 }
 
 // ---- Starting a song ----

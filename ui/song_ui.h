@@ -88,7 +88,7 @@ public:
 protected:
     // The counting after a watched advertisement; true when the song is now unlocked.
     bool CountWatchedAd(const std::string& id);
-    void OnUnlockAdWatched(const std::shared_ptr<Song>& watchedFor);
+    void OnUnlockAdWatched();
     // The scene's controller: it carries a song start across frames (the row
     // may be recycled meanwhile) and its change guard ignores further taps.
     static SceneController* SceneHost();

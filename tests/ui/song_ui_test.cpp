@@ -183,10 +183,12 @@ TEST_F(SongRowTest, TheLevelLoadsAtOnceForNewPlayersAndAfterAnInterstitialLater)
         int asks = 0;
         engine::AdNetwork::Set(std::make_unique<InterstitialCounter>(&asks));
         OpenFreePlay();
+        LogCapture log;
         PressPlay(Row(0));
-        // When none can be shown, the level still comes.
+        // When none can be shown, the level still comes; a song in the build waits for no pack.
         EXPECT_TRUE(LevelIn("Game"));
         EXPECT_EQ(asks > 0, c.asks);
+        EXPECT_FALSE(log.Contains("This song is load from server"));
     }
 }
 
