@@ -4,6 +4,8 @@
 // from a collection, and the small stepper and show/hide group beside them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -223,7 +225,7 @@ TEST_F(CharacterSelectTest, ARewardedAdOpensALockedChoiceAndTakesItIntoUse) {
         const char* toast;
     } cases[] = {{"watched", 1, true, ""}, {"no ad", 0, false, "No ads or internet avaiable now! Please try later!"}};
     for (const Case& c : cases) {
-        UseAds(0.1f, c.fillRate, 1);
+        StartAds(0.1f, c.fillRate, 1);
         designs.clear();
         engine::Prefs::DeleteKey("OP-UnlockCharacterotto");
         engine::Prefs::DeleteKey("OP-InUseCharacter");
@@ -247,7 +249,9 @@ TEST_F(CharacterSelectTest, ARewardedAdOpensALockedChoiceAndTakesItIntoUse) {
             EXPECT_EQ(designs, (std::vector<std::string>{"Game:OP-CharacterUnlock:otto"}));
         } else {
             EXPECT_EQ(ToastManager::Instance()->lastToast(), c.toast);
-            EXPECT_TRUE(designs.empty());
+            EXPECT_TRUE(testing_support::WithoutAdEvents(designs).empty());
+            // The chooser asked, and the manager had nothing to show.
+            EXPECT_EQ(std::count(designs.begin(), designs.end(), "Ads:FailedShow:RewardedVideo"), 1);
         }
         engine::World::DestroyImmediate(chooser->object());
     }

@@ -20,6 +20,7 @@
 #include "foundation/song_data.h"
 #include "music/song.h"
 #include "scenes/level_select_scene.h"
+#include "tests/support_game/ads_helper.h"
 #include "tests/ui/menu_fixture.h"
 #include "ui/list_song_controller.h"
 #include "ui/menu_audio.h"
@@ -121,16 +122,15 @@ protected:
     static ListSongController* List() { return engine::World::FindObjectOfType<ListSongController>(); }
     static LevelController* Session() { return LevelController::ins.get(); }
 
-    // House ads: the next rewarded show ends as the outcome says.
+    // House ads under a freshly started ad manager, its own loads back: the
+    // next rewarded show ends as the outcome says.
     engine::HouseAdNetwork& UseAds(AdOutcome outcome) {
         engine::HouseAdNetwork::Settings s;
         s.loadDelaySeconds = 0.1f;
         s.adSeconds = 1;
         s.fillRate = outcome == AdOutcome::Failed ? 0.0f : 1.0f;
         s.closesItself = outcome != AdOutcome::Skipped;
-        auto net = std::make_unique<engine::HouseAdNetwork>(s);
-        engine::HouseAdNetwork& ref = *net;
-        engine::AdNetwork::Set(std::move(net));
+        engine::HouseAdNetwork& ref = testing_support::StartHouseAds(s);
         ads = &ref;
         skipAds = outcome == AdOutcome::Skipped;
         return ref;

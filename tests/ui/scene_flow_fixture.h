@@ -16,6 +16,7 @@
 #include "scenes/scenes.h"
 #include "services/app_open_ads_manager.h"
 #include "tests/foundation/session_fixture.h"
+#include "tests/support_game/ads_helper.h"
 #include "ui/canvas_helper.h"
 #include "ui/menu_audio.h"
 #include "ui/player_counters.h"
@@ -45,15 +46,22 @@ protected:
         engine::EventSystem::SetKeyboardNavigation(true);
     }
 
-    engine::HouseAdNetwork& UseAds(float loadDelay, float fillRate, float adSeconds = 5) {
+    static engine::HouseAdNetwork::Settings AdSettings(float loadDelay, float fillRate, float adSeconds) {
         engine::HouseAdNetwork::Settings s;
         s.loadDelaySeconds = loadDelay;
         s.fillRate = fillRate;
         s.adSeconds = adSeconds;
-        auto net = std::make_unique<engine::HouseAdNetwork>(s);
+        return s;
+    }
+    engine::HouseAdNetwork& UseAds(float loadDelay, float fillRate, float adSeconds = 5) {
+        auto net = std::make_unique<engine::HouseAdNetwork>(AdSettings(loadDelay, fillRate, adSeconds));
         engine::HouseAdNetwork& ref = *net;
         engine::AdNetwork::Set(std::move(net));
         return ref;
+    }
+    // The same under a freshly started ad manager, once its own loads are back.
+    engine::HouseAdNetwork& StartAds(float loadDelay, float fillRate, float adSeconds = 5) {
+        return testing_support::StartHouseAds(AdSettings(loadDelay, fillRate, adSeconds));
     }
     static engine::HouseAdNetwork& Ads() { return static_cast<engine::HouseAdNetwork&>(engine::AdNetwork::Get()); }
 

@@ -38,6 +38,8 @@ TEST_F(RowChoicesTest, TheDifficultyGoesRoundBothWaysAndEveryPressOffersAnInters
     Session()->gameDifficultMode = DifficultMode::easy;
     int asks = 0;
     engine::AdNetwork::Set(std::make_unique<InterstitialCounter>(&asks));
+    // Pacing alone would turn the presses away before any network is asked.
+    testing_support::OpenAdPacing();
     SelectMode* picker = MakeRow()->selectMode.get();
     ASSERT_EQ(picker->currentDifficultMode, DifficultMode::easy);  // from the session
     auto shown = [picker] {

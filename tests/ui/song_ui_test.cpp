@@ -182,6 +182,8 @@ TEST_F(SongRowTest, TheLevelLoadsAtOnceForNewPlayersAndAfterAnInterstitialLater)
         SetLaunches(c.launches);
         int asks = 0;
         engine::AdNetwork::Set(std::make_unique<InterstitialCounter>(&asks));
+        // Only the launch count may keep the ask away, not the pacing.
+        testing_support::OpenAdPacing();
         OpenFreePlay();
         LogCapture log;
         PressPlay(Row(0));
@@ -199,11 +201,8 @@ TEST_F(SongRowTest, AShownInterstitialHoldsTheLevelUntilItCloses) {
     engine::HouseAdNetwork::Settings s;
     s.loadDelaySeconds = 0;
     s.closesItself = false;
-    auto net = std::make_unique<engine::HouseAdNetwork>(s);
-    engine::HouseAdNetwork& house = *net;
-    engine::AdNetwork::Set(std::move(net));
-    house.Load(engine::AdFormat::Interstitial);
-    house.Update();
+    engine::HouseAdNetwork& house = testing_support::StartHouseAds(s);
+    testing_support::OpenAdPacing();
     OpenFreePlay();
     PressPlay(Row(0));
     ASSERT_TRUE(StepUntil([&] { return house.isShowing(); }, 120));

@@ -4,6 +4,8 @@
 // unless a rewarded ad buys one try.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/text.h"
 #include "foundation/game_static.h"
@@ -177,7 +179,7 @@ TEST_F(WeekSelectTest, ALockedWeekRefusesToStartButARewardedAdBuysOneTry) {
         {"skipped", 1, true, "You skip ads! Finish ads to unlock character!", false},
     };
     for (const Case& c : cases) {
-        engine::HouseAdNetwork& ads = UseAds(0.2f, c.fillRate, 2);
+        engine::HouseAdNetwork& ads = StartAds(0.2f, c.fillRate, 2);
         designs.clear();
         OpenStory(0);
         Key(SDLK_RIGHT);
@@ -190,7 +192,8 @@ TEST_F(WeekSelectTest, ALockedWeekRefusesToStartButARewardedAdBuysOneTry) {
         EXPECT_EQ(Active(), "ModeSelect2") << c.what;
 
         Key(SDLK_RETURN);  // the try on the locked week
-        EXPECT_TRUE(Modes()->isWatchingAd()) << c.what;
+        // With nothing loaded the manager answers at once.
+        EXPECT_EQ(Modes()->isWatchingAd(), c.fillRate > 0) << c.what;
         if (c.skip) {
             ASSERT_TRUE(StepUntil([&] { return ads.isShowing(); }, 60)) << c.what;
             ads.Close();
@@ -206,13 +209,16 @@ TEST_F(WeekSelectTest, ALockedWeekRefusesToStartButARewardedAdBuysOneTry) {
             EXPECT_EQ(ToastManager::Instance()->lastToast(), c.toast) << c.what;
             EXPECT_EQ(Active(), "ModeSelect2") << c.what;
             EXPECT_FALSE(Modes()->isStarting) << c.what;
-            EXPECT_TRUE(designs.empty()) << c.what;
+            EXPECT_TRUE(testing_support::WithoutAdEvents(designs).empty()) << c.what;
+            EXPECT_EQ(std::count(designs.begin(), designs.end(), "Ads:FailedShow:RewardedVideo"), c.fillRate > 0 ? 0 : 1)
+                << c.what;
         }
     }
 }
 
 TEST_F(WeekSelectTest, ATryOfARisingNotesWeekIsCountedUnderItsOwnName) {
-    UseAds(0.2f, 1, 1);
+    StartAds(0.2f, 1, 1);
+    designs.clear();  // the manager's own start-up events
     engine::Prefs::SetInt("current-week-unlock_note-up", 0);
     Enter("ModeSelect2");
     ASSERT_TRUE(UntilLoaded());
