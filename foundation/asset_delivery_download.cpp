@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/log/log.h"
 #include "engine/time/time.h"
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "music/content_source.h"
+#include "music/map_data.h"
+#include "music/map_data_loader.h"
 #include "music/song.h"
 
 std::string AssetDeliveryDownload::StatusText(float progress) {
@@ -21,7 +27,7 @@ void AssetDeliveryDownload::LoadPack(const Song& song, std::function<void()> suc
                                      std::function<void()> failCallback) {
     isDone = false;
     weekId.clear();
-    loadedPack_.clear();
+    UnloadPack();
     // One load at a time: a new one replaces one still running.
     if (task_.IsRunning()) StopTask(task_);
     task_ = StartTask(LoadPackTask(song.weekId, std::move(successCallback), std::move(failCallback)));
@@ -56,4 +62,27 @@ engine::Task AssetDeliveryDownload::LoadPackTask(std::string packName, std::func
         co_await engine::NextFrame();
         waited += engine::Time::unscaledDeltaTime();
     }
+}
+
+void AssetDeliveryDownload::UnloadPack() {
+    for (auto& [name, map] : maps_)
+        if (engine::Object* o = map.get()) engine::World::Destroy(o);
+    maps_.clear();
+    loadedPack_.clear();
+}
+
+engine::Object* AssetDeliveryDownload::LoadMap(const std::string& name) {
+    if (!HasLoadedMap() || !engine::Resources::IsValidId(name)) return nullptr;
+    if (auto it = maps_.find(name); it != maps_.end() && it->second) return it->second.get();
+    const std::string folder = LoadedPackFolder();
+    // Only the pack's own stages: the build's are not in it.
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::is_regular_file(folder + "/" + MapDataLoader::kFolder + name + ".json", ec))
+        return nullptr;
+    const ContentSource pack = ContentSource::Pack(folder);
+    MapData* map = MapDataLoader::Build(name, pack);
+    if (!map) return nullptr;
+    map->object()->DontDestroyOnLoad();
+    maps_[name] = map->object();
+    return map->object();
 }

@@ -3,11 +3,14 @@
 // story week, named like the song's weekId. This service fetches a song's pack
 // through the app store's delivery (our stand-in installs packs from a folder
 // or a URL), reports progress as a line for the loading screen and remembers
-// the pack it holds. Callers poll isDone. Handing out the stages inside the
-// pack comes with level play.
+// the pack it holds and hands out the stage templates inside it. Callers
+// poll isDone.
 #include <functional>
+#include <map>
 #include <string>
 
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
 #include "engine/services/asset_pack_delivery.h"
 #include "engine/task/task.h"
 #include "foundation/singleton.h"
@@ -32,13 +35,20 @@ public:
     bool HasLoadedMap() const { return !loadedPack_.empty(); }
     // Where the held pack's files are; empty when none is held.
     std::string LoadedPackFolder() const;
+    // The stage template called name ("maps/" + name + ".json") in the held
+    // pack, built once and kept with the pack; none when the pack lacks it or
+    // no pack is held. Callers copy it.
+    engine::Object* LoadMap(const std::string& name);
 
     // "Downloading data...{0}%" with {0} the whole percent of progress 0..1.
     static std::string StatusText(float progress);
 
 private:
+    // The held pack goes with every template made from it.
+    void UnloadPack();
     engine::Task LoadPackTask(std::string packName, std::function<void()> success, std::function<void()> fail);
 
     std::string loadedPack_;
+    std::map<std::string, engine::Handle<engine::Object>> maps_;
     engine::TaskHandle task_;
 };

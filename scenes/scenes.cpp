@@ -1,16 +1,34 @@
 #include "scenes/scenes.h"
 
 #include "engine/scene/scene_manager.h"
+#include "scenes/coming_soon_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/home_scene.h"
+#include "scenes/level_select_scene.h"
+#include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
+#include "ui/scene_controller.h"
 
 namespace scenes {
 
 void RegisterAll() {
     engine::SceneManager::Register("Start", SetupStartScene);
-    engine::SceneManager::Register("Game", SetupGameScene);
+    engine::SceneManager::Register(SceneController::SCENE_HOME, SetupHomeScene);
+    engine::SceneManager::Register(SceneController::SCENE_MODE_SELECT, SetupModeSelectScene);
+    engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME, SetupGameScene);
+
+    // Every scene the menus can open that is not in the game yet says so and leads back.
+    for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,
+                             SceneController::SCENE_GAME, SceneController::SCENE_GAME_NOTE_UP,
+                             SceneController::SCENE_GAME_TWO_DRAVIK, SceneController::SCENE_GAME_CHALLENGE,
+                             SceneController::SCENE_GAME_LUMBO, SceneController::SCENE_LEVEL_SELECT_LUMBO,
+                             SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SceneController::SCENE_GAME_SHOTTING_GAME,
+                             SceneController::SCENE_CHALLENGE})
+        if (!engine::SceneManager::Exists(name))
+            engine::SceneManager::Register(name, [scene = std::string(name)] { SetupComingSoonScene(scene); });
 }
 
-std::string FirstScene() { return "Start"; }
+std::string FirstScene() { return SceneController::SCENE_HOME; }
 
 }  // namespace scenes

@@ -12,6 +12,7 @@
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
 #include "services/ads_data.h"
+#include "services/app_open_ads_manager.h"
 #include "services/banner_area.h"
 #include "services/main_thread_queue.h"
 #include "ui/alpha_loading.h"
@@ -57,6 +58,13 @@ void AdEvent(AdFormat format, std::string_view network, std::string_view placeme
                                     std::string(network) + ":" + std::string(placement));
 }
 
+// What the app-open ads keep their gap from; the start values while no manager runs.
+AppOpenAdsManager::OtherAdTimes TimesForAppOpen() {
+    const AdsManager* ads = AdsManager::Current();
+    if (!ads) return {};
+    return {ads->LastTimeShowAdsFullVideo(), ads->LastTimeShowAdsFullVideo2(), ads->lastTimeShowAdsReward};
+}
+
 }  // namespace
 
 AdsManager* AdsManager::Instance() {
@@ -94,6 +102,7 @@ void AdsManager::Awake() {
     instance_ = this;
     object()->DontDestroyOnLoad();
     queue_ = std::make_shared<MainThreadQueue>();
+    AppOpenAdsManager::otherAdTimes = TimesForAppOpen;
     (void)adsData();
     InitPrimary();
     InitFallback();

@@ -1,7 +1,8 @@
 #pragma once
 // A promotional banner slot. Stand-in: the week banners shared by every
-// slot, which the story week list shows after the game's own weeks. The feed
-// that fills them comes later; until then there are none.
+// slot, which the story week list shows after the game's own weeks, and the
+// slot's filling with one entry. The feed that fills them comes later; until
+// then there are none.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -10,4 +11,9 @@
 class BannerAds : public engine::Component {
 public:
     static inline std::vector<BannerData> listWeekBanner;
+
+    // The entry the slot shows.
+    BannerData data;
+
+    void SetData(const BannerData& entry) { data = entry; }
 };

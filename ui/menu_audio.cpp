@@ -23,3 +23,8 @@ void MenuAudio::Sounds(bool on) {
     if (sounds) return sounds(on);
     SoundManager::Instance()->Sounds(on);
 }
+
+void MenuAudio::StopBGM() {
+    if (stopBgm) return stopBgm();
+    AudioManager2::Instance()->StopBGM();
+}

@@ -24,11 +24,51 @@ void RecyclingList::SetItemCount(int count) {
     rebindAll_ = true;
 }
 
+void RecyclingList::MeasureItems() {
+    starts_.resize(static_cast<size_t>(count_) + 1);
+    float at = paddingStart;
+    for (int i = 0; i < count_; ++i) {
+        starts_[static_cast<size_t>(i)] = at;
+        const float length = sizeOf ? std::max(0.0f, sizeOf(i)) : itemSize;
+        at += length + (i + 1 < count_ ? spacing : 0);
+    }
+    starts_[static_cast<size_t>(count_)] = at;
+}
+
+float RecyclingList::ItemStart(int index) const { return starts_[static_cast<size_t>(index)]; }
+
+float RecyclingList::ItemLength(int index) const {
+    const float next = starts_[static_cast<size_t>(index) + 1];
+    return next - ItemStart(index) - (index + 1 < count_ ? spacing : 0);
+}
+
+int RecyclingList::ItemAt(float offset) const {
+    // starts_[i + 1] is where item i (with its spacing) ends.
+    auto it = std::upper_bound(starts_.begin() + 1, starts_.end(), offset);
+    return static_cast<int>(it - (starts_.begin() + 1));
+}
+
 void RecyclingList::ScrollToIndex(int index) {
     ScrollRect* s = Scroll();
     if (!s) return;
-    const float at = paddingStart + static_cast<float>(std::clamp(index, 0, std::max(0, count_ - 1))) * (itemSize + spacing);
+    MeasureItems();
+    const float at = count_ > 0 ? ItemStart(std::clamp(index, 0, count_ - 1)) : paddingStart;
     s->ScrollTo(verticalAxis() ? Vec2{0, at} : Vec2{at, 0});
+    pendingJump_ = index;
+}
+
+std::pair<int, int> RecyclingList::VisibleRange() {
+    ScrollRect* scroll = Scroll();
+    if (!scroll || count_ == 0) return {0, -1};
+    MeasureItems();
+    const bool vertical = verticalAxis();
+    const Vec2 offset2 = scroll->scrollOffset();
+    const Rect view = (scroll->viewport ? scroll->viewport.get() : RectTransform::Of(scroll->object()))->rect();
+    const float offset = vertical ? offset2.y : offset2.x, length = vertical ? view.h : view.w;
+    const int first = std::min(ItemAt(offset), count_ - 1);
+    int last = first;
+    while (last + 1 < count_ && ItemStart(last + 1) < offset + length) ++last;
+    return {first, last};
 }
 
 Object* RecyclingList::ViewFor(int index) const {
@@ -56,12 +96,11 @@ bool RecyclingList::OnLayoutResolved() {
     RectTransform* content = scroll ? scroll->content.get() : nullptr;
     if (!content) return false;
     const bool vertical = verticalAxis();
-    const float stride = std::max(1.0f, itemSize + spacing);
     bool changed = false;
+    MeasureItems();
 
     // The content is as long as the list.
-    const float total = paddingStart + paddingEnd + static_cast<float>(count_) * itemSize +
-                        static_cast<float>(std::max(0, count_ - 1)) * spacing;
+    const float total = starts_.back() + paddingEnd;
     {
         const int a = vertical ? 1 : 0;
         auto get = [a](Vec2& v) -> float& { return a ? v.y : v.x; };
@@ -72,13 +111,26 @@ bool RecyclingList::OnLayoutResolved() {
             changed = true;
         }
     }
+    // A jump asked for before the content had its length is made again now that it has.
+    if (pendingJump_ >= 0 && !changed) {
+        const int index = pendingJump_;
+        pendingJump_ = -1;
+        const float at = count_ > 0 ? ItemStart(std::clamp(index, 0, count_ - 1)) : paddingStart;
+        const Vec2 before = scroll->scrollOffset();
+        scroll->ScrollTo(vertical ? Vec2{0, at} : Vec2{at, 0});
+        const Vec2 after = scroll->scrollOffset();
+        if (before.x != after.x || before.y != after.y) return true;  // laid out again at the new place
+    }
 
     // Items in sight, with the buffer.
     const Vec2 offset2 = scroll->scrollOffset();
     const Rect view = (scroll->viewport ? scroll->viewport.get() : RectTransform::Of(scroll->object()))->rect();
     const float offset = vertical ? offset2.y : offset2.x, length = vertical ? view.h : view.w;
-    int first = static_cast<int>(std::floor((offset - paddingStart) / stride)) - buffer;
-    int last = static_cast<int>(std::ceil((offset + length - paddingStart) / stride)) + buffer;
+    int first = ItemAt(offset) - buffer;
+    int last = ItemAt(offset + length);
+    // An item that starts exactly at the view's far edge is not in sight.
+    if (last < count_ && ItemStart(last) >= offset + length) --last;
+    last += 1 + buffer;
     first = std::clamp(first, 0, count_);
     last = std::clamp(last, first, count_);
 
@@ -119,9 +171,9 @@ bool RecyclingList::OnLayoutResolved() {
         }
         if (rebindAll_ && binder) binder(o, v.index);
         RectTransform* rt = RectTransform::Of(o);
-        const float at = paddingStart + static_cast<float>(v.index) * stride;
+        const float at = ItemStart(v.index), size1 = ItemLength(v.index);
         const Vec2 min{0, 0}, max = vertical ? Vec2{1, 0} : Vec2{0, 1};
-        const Vec2 pos = vertical ? Vec2{0, at} : Vec2{at, 0}, size = vertical ? Vec2{0, itemSize} : Vec2{itemSize, 0};
+        const Vec2 pos = vertical ? Vec2{0, at} : Vec2{at, 0}, size = vertical ? Vec2{0, size1} : Vec2{size1, 0};
         if (!(rt->anchorMin == min && rt->anchorMax == max && rt->anchoredPosition == pos && rt->sizeDelta == size &&
               rt->pivot == Vec2{0, 0})) {
             rt->anchorMin = min;

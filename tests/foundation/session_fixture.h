@@ -44,7 +44,7 @@ protected:
         BannerAds::listWeekBanner.clear();
         ListSongController::listSongIds.clear();
         ListSongController::listSongIdsDefaultUnlock = {"tutorial"};
-        SwapCharacterSelect::defaultUnlockSongIds = {"tutorial"};
+        SwapCharacterSelect::defaultUnlockSongIds = SwapCharacterSelect::kDefaultUnlockSongIds;
         GameStatic::IsConnectedGooglePlayService = false;
         MapDataLoader::SetSource(nullptr);
     }

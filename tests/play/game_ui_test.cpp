@@ -17,6 +17,7 @@
 #include "play/fps_counter.h"
 #include "play/music_time_bar.h"
 #include "tests/play/hud_fixture.h"
+#include "tests/support_game/ads_helper.h"
 #include "ui/alpha_loading.h"
 #include "ui/common_popup.h"
 #include "ui/setting_controller.h"
@@ -309,9 +310,7 @@ TEST_F(HudTest, PauseShowsThePanelAndPlayResumesAtOnceWhenNoAdIsShown) {
 }
 
 TEST_F(HudTest, PlayAfterAnAdResumesOnlyWhenTheAdCloses) {
-    // No pacing gap in the way (the first seconds of a run count as just after a rewarded ad).
-    GameConstants::TIME_BETWEEN_ADS_SHORT = 0;
-    Step(5 * 60 + 1);
+    testing_support::OpenAdPacing();
     engine::HouseAdNetwork& net = UseAds(1);
     Preload(net, engine::AdFormat::Interstitial);
     ui->OnPauseButtonClick(hud.pausePanel);

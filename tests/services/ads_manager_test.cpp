@@ -15,6 +15,7 @@
 #include "engine/services/house_ad_network.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
+#include "services/app_open_ads_manager.h"
 #include "services/banner_area.h"
 #include "tests/services/ads_fixture.h"
 #include "ui/player_counters.h"
@@ -503,6 +504,60 @@ TEST_F(AdsTest, FailedLoadsAreLoggedAndCounted) {
         SCOPED_TRACE(engine::AdFormatName(c.format));
         EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.log));
         EXPECT_EQ(analytics->Count(c.event), 1);
+    }
+}
+
+// ---- The app-open ads' gap -------------------------------------------------
+
+TEST_F(AdsTest, AnAppOpenAdKeepsItsGapFromTheLastInterstitialOrRewardedAd) {
+    struct Case {
+        const char* what;
+        std::function<void()> ad;
+    };
+    const Case cases[] = {
+        {"a main interstitial closed",
+         [this] {
+             net->ready.insert(AdFormat::Interstitial);
+             Interstitial(true);
+             net->Close();
+         }},
+        {"another placement's interstitial closed",
+         [this] {
+             net->ready.insert(AdFormat::Interstitial);
+             Interstitial(false);
+             net->Close();
+         }},
+        {"a rewarded ad watched",
+         [this] {
+             net->ready.insert(AdFormat::Rewarded);
+             Rewarded();
+             net->Reward();
+             net->Close();
+         }},
+        {"a rewarded ad skipped",
+         [this] {
+             net->ready.insert(AdFormat::Rewarded);
+             Rewarded();
+             net->Skip();
+         }},
+    };
+    const float gap = static_cast<float>(GameConstants::TIME_BETWEEN_APP_OPEN_ADS);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh();
+        Boot(false);
+        AppOpenAdsManager* appOpen = AppOpenAdsManager::Instance();
+        appOpen->AppOpen_LoadAds(nullptr);
+        net->AnswerLoads(AdFormat::AppOpen, true);
+        WaitSeconds(70);  // past every start value
+        ASSERT_TRUE(appOpen->AppOpen_IsAdAvailable(true));
+        c.ad();
+        Step();
+        ASSERT_EQ(heard.closed + heard.outcomes(), 1);
+        WaitSeconds(gap - 0.2f);
+        EXPECT_FALSE(appOpen->AppOpen_IsAdAvailable(true));
+        WaitSeconds(0.4f);
+        EXPECT_TRUE(appOpen->AppOpen_IsAdAvailable(true));
     }
 }
 

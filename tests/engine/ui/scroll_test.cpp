@@ -306,3 +306,45 @@ TEST_F(RecyclingListTest, WithoutAFactoryItSaysSoOnce) {
     EXPECT_EQ(cap.Count(LogLevel::Error), 1);
     EXPECT_TRUE(cap.Contains(LogLevel::Error, "has no view factory"));
 }
+
+TEST_F(RecyclingListTest, ItemsOfTheirOwnLengthAreStackedByThoseLengths) {
+    // Every fifth item is a short one of 40.
+    list_->sizeOf = [](int i) { return i % 5 == 2 ? 40.0f : 100.0f; };
+    list_->spacing = 10;
+    list_->SetItemCount(20);
+    Step();
+    const float start[] = {0, 110, 220, 270, 380, 490, 600, 710, 760};
+    EXPECT_FLOAT_EQ(scroll_->content->rect().h, 16 * 100 + 4 * 40 + 19 * 10);
+    // 0..3 in sight (3 ends at 370), 4 starts at 380 and shows too; one spare below.
+    EXPECT_EQ(list_->VisibleRange(), (std::pair<int, int>{0, 4}));
+    EXPECT_EQ(list_->boundIndices(), Range(0, 6));
+    const float top = scroll_->content->screenRect().y;
+    for (int i : list_->boundIndices()) {
+        const Rect r = RectTransform::Of(list_->ViewFor(i))->screenRect();
+        EXPECT_NEAR(r.y - top, start[i], 0.01f) << "item " << i;
+        EXPECT_NEAR(r.h, i % 5 == 2 ? 40 : 100, 0.01f) << "item " << i;
+    }
+
+    // A jump puts the item's own start at the top.
+    list_->ScrollToIndex(7);
+    Step();
+    EXPECT_NEAR(scroll_->scrollOffset().y, 710, 0.01f);
+    EXPECT_EQ(list_->VisibleRange(), (std::pair<int, int>{7, 11}));  // 11 starts at 1090, inside 710..1110
+    EXPECT_EQ(list_->boundIndices(), Range(6, 13));
+
+    list_->SetItemCount(0);
+    Step();
+    EXPECT_EQ(list_->VisibleRange(), (std::pair<int, int>{0, -1}));
+}
+
+TEST_F(RecyclingListTest, AJumpRightAfterTheListGrowsLandsOnItsItem) {
+    list_->SetItemCount(3);
+    Step();
+    // The content is 300 long until the next layout; the jump must not be cut to that.
+    list_->SetItemCount(1000);
+    list_->ScrollToIndex(500);
+    Step();
+    EXPECT_NEAR(scroll_->scrollOffset().y, 50000, 0.01f);
+    EXPECT_EQ(list_->boundIndices(), Range(499, 505));
+    ExpectViewsMatchTheirItems();
+}

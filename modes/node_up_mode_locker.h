@@ -1,0 +1,11 @@
+#pragma once
+// The upward-notes story's lock.
+#include "modes/mode_locker.h"
+
+class NodeUpModeLocker : public ModeLocker {
+public:
+    static constexpr const char* kTail = "<color=#1AA200>Music note will move from bottom to top like original game.</color>";
+
+    int RequiredWeek() override;
+    void ShowModeWarning() override;
+};

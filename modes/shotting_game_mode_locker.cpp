@@ -1,0 +1,7 @@
+#include "modes/shotting_game_mode_locker.h"
+
+#include "foundation/game_constants.h"
+
+int ShottingGameModeLocker::RequiredWeek() { return ClampToMaxWeek(GameConstants::SHOOTING_MODE_UNLOCK_WEEK); }
+
+void ShottingGameModeLocker::ShowModeWarning() { ShowWarningWithTail(std::string(kModeTailHead) + kTail); }

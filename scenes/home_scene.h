@@ -1,0 +1,5 @@
+#pragma once
+// The title screen ("Home"), the game's first scene.
+namespace scenes {
+void SetupHomeScene();
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The mode list ("ModeSelect2") with its week browser.
+namespace scenes {
+void SetupModeSelectScene();
+}

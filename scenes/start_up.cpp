@@ -1,0 +1,30 @@
+#include "scenes/start_up.h"
+
+#include "engine/core/world.h"
+#include "foundation/game_static.h"
+#include "foundation/level_controller.h"
+#include "foundation/song_data.h"
+#include "services/remote_config.h"
+
+namespace scenes {
+
+void CreateLongLivedServices() {
+    RemoteConfig::CreateInstance();
+    if (LevelController::ins && GameStatic::ins) return;
+    // A missing or broken catalogue logs its line and leaves the lists empty;
+    // the menus then show no weeks rather than failing.
+    std::shared_ptr<SongData> catalogue = SongData::Load(kCataloguePath);
+    if (!catalogue) catalogue = std::make_shared<SongData>();
+    engine::AwakeBatch batch;
+    if (!LevelController::ins) {
+        auto* session = engine::Object::Create("LevelController")->AddComponent<LevelController>();
+        session->songData = catalogue;
+    }
+    if (!GameStatic::ins) {
+        engine::Object* holder = engine::Object::Create("GameStatic");
+        holder->DontDestroyOnLoad();
+        holder->AddComponent<GameStatic>()->songData = catalogue;
+    }
+}
+
+}  // namespace scenes

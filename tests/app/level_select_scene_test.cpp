@@ -1,0 +1,54 @@
+// The free-play scene run by the game binary: it opens on the real catalogue
+// with its song rows on screen, and without a catalogue it still opens, empty,
+// saying why in the log.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/child_process.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+int RunGame(const std::vector<std::string>& args) {
+    std::vector<std::string> all{BEATDUEL_BINARY};
+    all.insert(all.end(), args.begin(), args.end());
+    return testing_support::RunProcess(all);
+}
+
+SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(rgba);
+    return c;
+}
+
+}  // namespace
+
+TEST(FreePlayBinary, OpensOnTheCatalogueWithTheFirstSongReadyToPlay) {
+    testing_support::TempDir dir;
+    const std::string shot = dir.File("free_play.png");
+    ASSERT_EQ(RunGame({"--headless", "--frames", "60", "--screenshot", shot, "--data-dir", dir.File("data"),
+                       "--assets", testing_support::AssetsDir(), "--scene", "LevelSelect2"}),
+              0);
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    ASSERT_NE(s, nullptr) << "no screenshot written";
+    // The tutorial is open from the start: its pink play button sits at the first row's lower right.
+    SDL_Color play = PixelAt(s, 362, 404);
+    EXPECT_GT(play.r, 200);
+    EXPECT_LT(play.g, 150);
+    EXPECT_GT(play.b, 120);
+    SDL_FreeSurface(s);
+}
+
+TEST(FreePlayBinary, WithoutACatalogueItOpensEmptyAndSaysSo) {
+    testing_support::TempDir dir;
+    testing_support::WriteFile(dir.File("assets/readme.txt"), "no songs here");
+    ASSERT_EQ(RunGame({"--headless", "--frames", "30", "--data-dir", dir.File("data"), "--assets",
+                       dir.File("assets"), "--scene", "LevelSelect2"}),
+              0);
+    EXPECT_NE(testing_support::ReadFile(dir.File("data/log.txt")).find("Songs/catalogue.json"), std::string::npos);
+}
