@@ -1,9 +1,11 @@
 #include "tools/sprite_tool/records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tools/sprite_tool/character_sheet.h"
 
@@ -132,8 +134,37 @@ std::string StageRecord(const StageArt& stage, const std::string& song,
     return Object(m);
 }
 
+std::string PackManifest(const std::string& pack, const std::vector<std::string>& files) {
+    std::string list = "[";
+    for (size_t i = 0; i < files.size(); ++i) list += (i ? ",\n    " : "\n    ") + Quoted(files[i]);
+    return Object({{"name", Quoted(pack)}, {"files", list + "\n  ]"}});
+}
+
+namespace {
+
+// Everything in the pack's folder (songs come from the song generator), so the manifest lists it all.
+bool WritePackManifest(const std::string& assetsDir, const std::string& pack, std::string* error) {
+    const std::string folder = ContentFolder(assetsDir, pack);
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string rel = std::filesystem::relative(entry.path(), folder).generic_string();
+        if (rel != "pack.json") files.push_back(rel);
+    }
+    std::sort(files.begin(), files.end());
+    return WriteText(folder + "/pack.json", PackManifest(pack, files), error);
+}
+
+}  // namespace
+
 bool WriteRecords(const std::string& assetsDir, std::string* error) {
     const auto characters = AllCharacters();
+    std::set<std::string> packs;
+    for (const auto& c : characters)
+        if (!c->pack().empty()) packs.insert(c->pack());
+    for (const auto& stage : AllStages())
+        if (!stage->pack().empty()) packs.insert(stage->pack());
     for (const auto& c : characters)
         if (!WriteText(ContentFolder(assetsDir, c->pack()) + "/chars/" + c->id() + ".json", CharacterRecord(*c), error))
             return false;
@@ -144,6 +175,8 @@ bool WriteRecords(const std::string& assetsDir, std::string* error) {
             if (!WriteText(ContentFolder(assetsDir, stage->pack()) + "/maps/" + song + ".json", text, error)) return false;
         }
     }
+    for (const std::string& pack : packs)
+        if (!WritePackManifest(assetsDir, pack, error)) return false;
     return true;
 }
 

@@ -27,7 +27,11 @@ std::string CharacterRecord(const CharacterArt& art);
 std::string StageRecord(const StageArt& stage, const std::string& song,
                         const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error);
 
-// Writes every character's record and every song's stage record.
+// Writes every character's record and every song's stage record, then each
+// pack's "pack.json" listing every file in its folder.
 bool WriteRecords(const std::string& assetsDir, std::string* error);
+
+// The text of a pack's "pack.json": its name and files (relative, sorted).
+std::string PackManifest(const std::string& pack, const std::vector<std::string>& files);
 
 }  // namespace sprite_tool

@@ -15,6 +15,15 @@ std::vector<std::unique_ptr<StageArt>> AllStages() {
     std::vector<std::unique_ptr<StageArt>> all;
     all.push_back(MakeRehearsalHall());
     all.push_back(MakeRooftop());
+    all.push_back(MakeNightMarket());
+    all.push_back(MakeHarbour());
+    all.push_back(MakeWorkshop(false));
+    all.push_back(MakeGreenhouse());
+    all.push_back(MakeSummit(false));
+    all.push_back(MakeTheatre(false));
+    all.push_back(MakeWorkshop(true));
+    all.push_back(MakeTheatre(true));
+    all.push_back(MakeSummit(true));
     return all;
 }
 
