@@ -56,7 +56,7 @@ public:
             c.Fill(Shape::Curve(g - V2{22, 0}, g - V2{10, -12}, g, 2.5f, 2) | Shape::Curve(g, g + V2{10, -12}, g + V2{22, 0}, 2, 2.5f), Hex(0x2a2040));
         }
         // The dock: planks, posts and a rope along the edge.
-        PlankFloor(c, dock, Hex(0x8a5a3a), {720, 300}, 12);
+        PlankFloor(c, dock, Hex(0xb08a5a), {720, 300}, 12);  // sun-bleached boards
         for (int k = 0; k < 7; ++k) t.Part(Shape::RoundRect({60.0f + k * 220, dock - 30}, {18, 50}, 6), Hex(0x5a3a28), 0.6f, 0.6f);
         c.Fill(Shape::Stroke(CurvePoints({-20, dock - 50}, {720, dock - 10}, {kStageWidth + 20.0f, dock - 50}, 30), 4, 4), Hex(0xd9c08a));
         LightMarks(c, Places(), Hex(0xffc88a), 0.28f);

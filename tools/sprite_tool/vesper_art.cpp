@@ -19,7 +19,7 @@ struct Act {
 };
 
 constexpr Act kVesper = {"vesper", Hex(0x6a3aa8), Hex(0x2fb8a0), Hex(0x2a2038), Hex(0x2fb8a0), Hex(0x1e1826), Hex(0xf0c8b0), Hex(0x9a5ae8), false};
-constexpr Act kMaxim = {"maxim", Hex(0xb02a3a), Hex(0xf2c23a), Hex(0x1e1a24), Hex(0xf2c23a), Hex(0xb8b4c4), Hex(0xe2a882), Hex(0xe8a03a), true};
+constexpr Act kMaxim = {"maxim", Hex(0xb02a3a), Hex(0xf2c23a), Hex(0x1e1a24), Hex(0xf2c23a), Hex(0xb8b4c4), Hex(0xe2a882), Hex(0xb02a3a), true};
 constexpr Rgba kGlove = Hex(0xfdfcff);
 constexpr Rgba kShirt = Hex(0xfbf8f2);
 
