@@ -7,6 +7,7 @@
 #include "engine/anim/sprite_resolver.h"
 #include "engine/render/atlas.h"
 #include "engine/log/log.h"
+#include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -45,8 +46,14 @@ std::optional<std::string> ContentSource::LoadText(std::string_view rel) const {
 
 engine::SpritePtr ContentSource::LoadSprite(std::string_view ref) const {
     if (ref.empty()) return nullptr;
-    if (ref.find('#') == std::string_view::npos)
+    const size_t hash = ref.find('#');
+    if (hash == std::string_view::npos) {
         if (auto path = PackFile(ref)) return engine::Sprite::FromTexture(engine::Texture::LoadFile(*path), std::string(ref));
+    } else if (auto path = PackFile(ref.substr(0, hash))) {
+        engine::SpritePtr sprite = engine::Atlas::LoadFile(*path)->Get(ref.substr(hash + 1));
+        if (!sprite) engine::Log::Warning("No frame '" + std::string(ref.substr(hash + 1)) + "' in atlas " + *path);
+        return sprite;
+    }
     return engine::SpriteResolver::Resolve(ref);
 }
 
@@ -60,8 +67,12 @@ std::shared_ptr<const engine::AnimatorController> ContentSource::LoadAnimator(st
         auto text = LoadText(rel);
         std::string error;
         auto controller = text ? engine::AnimatorController::Parse(*text, &error) : nullptr;
-        if (!controller) engine::Log::Error("Animator controller " + *path + " could not be read: " + error);
-        return controller;
+        if (!controller) {
+            engine::Log::Error("Animator controller " + *path + " could not be read: " + error);
+            return nullptr;
+        }
+        // Its frames come from the pack's sheets as well.
+        return controller->WithFrames([source = *this](std::string_view ref) { return source.LoadSprite(ref); });
     }
     return engine::AnimatorController::Load(rel);
 }

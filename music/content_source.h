@@ -1,8 +1,8 @@
 #pragma once
 // Where a content record and the files it names are read: the build's assets,
-// or an installed pack's folder first and the build after it. Pictures and
-// clips may come from a pack; atlas frames ("atlas.xml#frame") always come
-// from the build.
+// or an installed pack's folder first and the build after it. Pictures, clips
+// and atlas frames ("atlas.xml#frame") come from the pack when it has the file
+// (an animator read from a pack finds its frames there too), else from the build.
 #include <memory>
 #include <optional>
 #include <string>

@@ -2,6 +2,7 @@
 # Makes every song described in tools/songs/ with our song generator:
 #   assets/Level/<file>.json, <file>-easy.json, <file>-hard.json   the charts
 #   assets/MusicData/<file>_Inst.mp3, <file>_Voices.mp3           the band and the singers
+# (a song kept out of the build, with "pack" in its description, goes to assets/packs/<pack>/ instead),
 # all from the same notes, then checks that every chart note sits on a sung onset.
 # Extra arguments go to the generator, e.g. --wav /tmp/wavs to keep the unencoded tracks.
 # The generator builds in its own Release tree; lame encodes the MP3s.

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Draws our characters, note skin and stages with tools/sprite_tool into assets/:
 #   assets/chars/<id>.png, <id>.xml, <id>_anim.json    nova (the player), maestro (tutorial opponent),
-#                                                      otto (week 1 opponent), luma (the friend on the boombox)
+#                                                      otto (week 1 opponent), luma (the friend on the boombox),
+#                                                      pepper marina gizmo fern astra vesper sprocket maxim (weeks 2-9), frost (pack week10)
 #   assets/notes/default-note.png, default-note.xml    the note skin
-#   assets/maps/<stage>/background.png, front.png, layout.json    tutorial, week1
+#   assets/maps/<stage>/background.png, front.png, layout.json    tutorial, week1 to week9
+#   assets/chars/<id>.json, assets/maps/<song id>.json             character and stage records
+#   assets/packs/<pack>/...                                        a pack week's sheets, stage and records, and
+#                                                                  its pack.json listing every file (run after make_songs.sh)
 # Arguments name the parts to draw (chars notes stages); none draws them all. The tool is built
 # optimised in build/sprite-tool first; drawing everything takes a few seconds.
 # To look a sheet over: build/sprite-tool/tools/sprite_tool --contact assets/chars/nova.xml /tmp/nova.png 10 0.5

@@ -200,7 +200,7 @@ void Animator::Enter(int state, float normalizedTime) {
     if (!resolved_[state]) {
         resolved_[state] = true;
         for (const std::string& ref : controller_->states()[state].clip.frames)
-            frames_[state].push_back(SpriteResolver::Resolve(ref));
+            frames_[state].push_back(controller_->ResolveFrame(ref));
     }
     ShowFrame(false);
 }

@@ -1,6 +1,6 @@
 #include "engine/anim/animator_controller.h"
 
-
+#include "engine/anim/sprite_resolver.h"
 #include "engine/log/log.h"
 
 namespace engine {
@@ -295,6 +295,16 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
         c->transitions_.push_back(std::move(tr));
     }
     return c;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::WithFrames(FrameResolver resolver) const {
+    auto copy = std::make_shared<AnimatorController>(*this);
+    copy->frames_ = std::move(resolver);
+    return copy;
+}
+
+SpritePtr AnimatorController::ResolveFrame(std::string_view ref) const {
+    return frames_ ? frames_(ref) : SpriteResolver::Resolve(ref);
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_view text, std::string* error) {

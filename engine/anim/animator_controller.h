@@ -26,11 +26,13 @@
 // end. Left out: fps 24, loop false, speed 1, exitTime 1, offset 0 (the
 // normalised time the target state starts at), canTransitionToSelf true.
 // Anything wrong refuses the whole controller with one log line.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -88,6 +90,13 @@ public:
     static std::shared_ptr<const AnimatorController> Parse(std::string_view text, std::string* error);
     static std::shared_ptr<const AnimatorController> FromJson(const Json& json, std::string* error);
 
+    // Turns a frame reference into its sprite; by default the engine's sprite resolver.
+    using FrameResolver = std::function<SpritePtr(std::string_view ref)>;
+    // A copy whose frames are found by `resolver` (content whose pictures live outside the assets folder).
+    std::shared_ptr<const AnimatorController> WithFrames(FrameResolver resolver) const;
+    // The sprite of a frame reference of this controller's clips; null when there is none.
+    SpritePtr ResolveFrame(std::string_view ref) const;
+
     const std::vector<AnimatorParameter>& parameters() const { return parameters_; }
     const std::vector<AnimatorState>& states() const { return states_; }
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
@@ -101,6 +110,7 @@ private:
     std::vector<AnimatorState> states_;
     std::vector<AnimatorTransition> transitions_;
     int defaultState_ = 0;
+    FrameResolver frames_;
 };
 
 }  // namespace engine

@@ -3,8 +3,11 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "engine/log/log.h"
+#include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -46,6 +49,11 @@ std::shared_ptr<const Atlas> Atlas::Empty() {
 }
 
 std::shared_ptr<Atlas> Atlas::Parse(std::string_view xml, std::string_view folder, std::string* error) {
+    return ParseWith(xml, folder, [](const std::string& path) { return Texture::Load(path); }, error);
+}
+
+std::shared_ptr<Atlas> Atlas::ParseWith(std::string_view xml, std::string_view folder, const PictureLoader& picture,
+                                        std::string* error) {
     auto fail = [&](std::string why) -> std::shared_ptr<Atlas> {
         if (error) *error = std::move(why);
         return nullptr;
@@ -68,7 +76,7 @@ std::shared_ptr<Atlas> Atlas::Parse(std::string_view xml, std::string_view folde
 
     auto atlas = std::make_shared<Atlas>();
     atlas->imagePath_ = std::string(folder) + image;
-    atlas->texture_ = Texture::Load(atlas->imagePath_);
+    atlas->texture_ = picture(atlas->imagePath_);
     int skipped = 0;
     for (pugi::xml_node n : root.children("SubTexture")) {
         const std::string name = n.attribute("name").as_string();
@@ -143,6 +151,37 @@ std::shared_ptr<const Atlas> Atlas::Load(std::string_view relPath) {
             return nullptr;
         }
         if (!note.empty()) Log::Warning("Atlas '" + key + "': " + note);
+        return parsed;
+    });
+    return atlas ? std::shared_ptr<const Atlas>(atlas) : Empty();
+}
+
+std::shared_ptr<const Atlas> Atlas::LoadFile(const std::string& absPath) {
+    auto atlas = Resources::GetOrLoad<Atlas>(absPath, [&]() -> std::shared_ptr<Atlas> {
+        std::ifstream in(absPath, std::ios::binary);
+        if (!in) {
+            Log::Error("Atlas not found: " + absPath);
+            return nullptr;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        const size_t slash = absPath.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : absPath.substr(0, slash + 1);
+        std::string note;
+        // The picture's name comes from the file: it may only name a file beside it or below.
+        auto parsed = ParseWith(text.str(), folder, [&](const std::string& path) {
+            std::string why;
+            if (!Resources::IsValidPath(std::string_view(path).substr(folder.size()), &why)) {
+                Log::Error("Refused picture path '" + path + "' of atlas '" + absPath + "': " + why);
+                return Texture::Fallback();
+            }
+            return Texture::LoadFile(path);
+        }, &note);
+        if (!parsed) {
+            Log::Error("Atlas '" + absPath + "' is broken: " + note);
+            return nullptr;
+        }
+        if (!note.empty()) Log::Warning("Atlas '" + absPath + "': " + note);
         return parsed;
     });
     return atlas ? std::shared_ptr<const Atlas>(atlas) : Empty();

@@ -21,6 +21,9 @@ public:
     // Cached through Resources. A missing or broken atlas logs one line and gives
     // an empty atlas; a missing picture gives the fallback texture (one line from Texture).
     static std::shared_ptr<const Atlas> Load(std::string_view relPath);
+    // The same from a file outside the assets folder (an installed pack's), its
+    // picture beside it; cached by the path with the scene like Load.
+    static std::shared_ptr<const Atlas> LoadFile(const std::string& absPath);
     // Reads atlas XML; pictures are looked up relative to folder ("" or ending in '/').
     // On failure returns null with the reason in error.
     static std::shared_ptr<Atlas> Parse(std::string_view xml, std::string_view folder, std::string* error);
@@ -46,6 +49,10 @@ public:
     static bool NameLess(std::string_view a, std::string_view b);
 
 private:
+    using PictureLoader = std::function<TexturePtr(const std::string& path)>;
+    static std::shared_ptr<Atlas> ParseWith(std::string_view xml, std::string_view folder, const PictureLoader& picture,
+                                            std::string* error);
+
     TexturePtr texture_;
     std::string imagePath_;
     std::vector<SpritePtr> sprites_;

@@ -7,7 +7,12 @@ namespace engine {
 
 namespace {
 ServiceSlot<AssetPackDelivery>& Slot() {
-    static ServiceSlot<AssetPackDelivery> slot([] { return std::make_unique<PackInstaller>(); });
+    // The stand-in installs the packs that ship in the assets' "packs" folder.
+    static ServiceSlot<AssetPackDelivery> slot([] {
+        PackInstaller::Settings settings;
+        settings.packFolder = AssetPackDelivery::kDefaultPackFolder;
+        return std::make_unique<PackInstaller>(settings);
+    });
     return slot;
 }
 }  // namespace

@@ -38,7 +38,10 @@ public:
     // Per frame on the main thread.
     virtual void Update() {}
 
-    // The delivery in use: our stand-in unless a real one was set.
+    // Where the stand-in finds packs, under the assets folder.
+    static constexpr const char* kDefaultPackFolder = "packs";
+
+    // The delivery in use: our stand-in (installing from kDefaultPackFolder) unless a real one was set.
     static AssetPackDelivery& Get();
     // Null goes back to the stand-in on next use.
     static void Set(std::unique_ptr<AssetPackDelivery> delivery);

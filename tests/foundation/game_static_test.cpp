@@ -457,7 +457,7 @@ protected:
 
 TEST_F(SongReadyTest, AReadySongPlaysAfterTheOverlay) {
     testing_support::WriteFile(data_.File("tune.json"), "{}");
-    testing_support::WriteFile(data_.File("MusicData/tune_Inst.mp3"), "mp3");
+    testing_support::WriteFile(data_.File("MusicData/tune_Inst.mp3"), "mp3");  // a two-track song: its instrumental
     LogCapture log;
     Play();
     EXPECT_TRUE(log.Contains("isSongDataReady :: True -- isSongAudioReady :: True"));
@@ -475,7 +475,7 @@ TEST_F(SongReadyTest, OnlineSongsAndSongsWithoutDataSkipThoseChecks) {
 }
 
 TEST_F(SongReadyTest, DataThatArrivesLateStillCounts) {
-    testing_support::WriteFile(data_.File("MusicData/tune_Inst.mp3"), "mp3");
+    testing_support::WriteFile(data_.File("MusicData/tune_Inst.mp3"), "mp3");  // a two-track song: its instrumental
     LogCapture log;
     Play();
     EXPECT_TRUE(log.Contains("isSongDataReady :: False -- isSongAudioReady :: True"));

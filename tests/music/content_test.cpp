@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -25,6 +27,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/services/asset_pack_delivery.h"
 #include "foundation/game_constants.h"
 #include "foundation/level_data.h"
 #include "foundation/song_data.h"
@@ -50,15 +53,73 @@ struct ExpectedSong {
     int week;
     const char* opponent;
     const char* stage;  // the folder of its pictures and layout
+    const char* pack;   // "" in the build
 };
 const ExpectedSong kSongs[] = {
-    {"tutorial", 0, "maestro", "tutorial"},
-    {"week1-porch-lights", 1, "otto", "week1"},
-    {"week1-paper-boats", 1, "otto", "week1"},
-    {"week1-night-drive", 1, "otto", "week1"},
+    {"tutorial", 0, "maestro", "tutorial", ""},
+    {"week1-porch-lights", 1, "otto", "week1", ""},
+    {"week1-paper-boats", 1, "otto", "week1", ""},
+    {"week1-night-drive", 1, "otto", "week1", ""},
+    {"week2-sizzle-street", 2, "pepper", "week2", ""},
+    {"week2-hot-plate", 2, "pepper", "week2", ""},
+    {"week3-lantern-light", 3, "marina", "week3", ""},
+    {"week3-low-tide", 3, "marina", "week3", ""},
+    {"week4-spare-parts", 4, "gizmo", "week4", ""},
+    {"week4-overclock", 4, "gizmo", "week4", ""},
+    {"week5-seedling", 5, "fern", "week5", ""},
+    {"week5-sunflower-stomp", 5, "fern", "week5", ""},
+    {"week6-snowline", 6, "astra", "week6", ""},
+    {"week6-starfall", 6, "astra", "week6", ""},
+    {"week7-sleight-of-hand", 7, "vesper", "week7", ""},
+    {"week7-vanishing-act", 7, "vesper", "week7", ""},
+    {"week8-rust-and-sparks", 8, "sprocket", "week8", ""},
+    {"week8-full-throttle", 8, "sprocket", "week8", ""},
+    {"week9-curtain-call", 9, "maxim", "week9", ""},
+    {"week9-grand-finale", 9, "maxim", "week9", ""},
+    {"week10-thin-ice", 10, "frost", "week10", "week10"},
+    {"week10-aurora", 10, "frost", "week10", "week10"},
 };
 
-const char* const kCharacters[] = {"nova", "maestro", "otto", "luma"};
+struct ExpectedCharacter {
+    const char* id;
+    const char* pack;
+};
+const ExpectedCharacter kCharacters[] = {{"nova", ""},     {"maestro", ""}, {"otto", ""},   {"luma", ""},
+                                         {"pepper", ""},   {"marina", ""},  {"gizmo", ""},  {"fern", ""},
+                                         {"astra", ""},    {"vesper", ""},  {"sprocket", ""}, {"maxim", ""},
+                                         {"frost", "week10"}};
+
+const ExpectedSong* Expected(const std::string& id) {
+    for (const ExpectedSong& e : kSongs)
+        if (id == e.id) return &e;
+    return nullptr;
+}
+
+// Installs a pack from the build's pack folder, as the game does before a pack week; its folder, or "".
+template <typename StepFn>
+std::string InstallPack(const std::string& name, StepFn step) {
+    engine::AssetPackDelivery::Set(nullptr);
+    auto request = engine::AssetPackDelivery::Get().Fetch(name);
+    for (int frame = 0; frame < 600 && !request->isDone; ++frame) step();
+    EXPECT_TRUE(request->isDone && !request->failed) << name << ": " << request->error;
+    return engine::AssetPackDelivery::Get().PackFolder(name);
+}
+
+// Where a song's files are read: the build, or its installed pack.
+ContentSource SourceOf(const ExpectedSong& song, std::map<std::string, std::string>& installed, const std::function<void()>& step) {
+    if (!*song.pack) return {};
+    auto& folder = installed[song.pack];
+    if (folder.empty()) folder = InstallPack(song.pack, step);
+    return ContentSource::Pack(folder);
+}
+
+// A song's level at a difficulty: the build's by file name; a pack's from its pack folder.
+LevelData ReadLevel(const Song& song, int difficulty, const ContentSource& source) {
+    const std::string file = LevelData::FileNameFor(song.GetFileName(), difficulty);
+    if (!source.fromPack()) return LevelData(song.id, file, nullptr);
+    const auto text = source.LoadText("Level/" + file + ".json");
+    return text ? LevelData::FromText(song.id, *text) : LevelData();
+}
 
 // What the sprite tool wrote in a sheet's comment: frame size, feet and facing.
 struct SheetReport {
@@ -66,9 +127,9 @@ struct SheetReport {
     bool facesLeft = false;
 };
 
-SheetReport ReadSheetReport(const std::string& sheet) {
+SheetReport ReadSheetReport(const std::string& sheet, const ContentSource& source) {
     SheetReport report;
-    const auto text = engine::Resources::LoadText(sheet);
+    const auto text = source.LoadText(sheet);
     if (!text) return report;
     static const std::regex pattern(
         R"(frame is (\d+) x (\d+) pixels with the feet at x \d+, y (\d+) \(y down\); (\d+) pixels a unit; faces the screen's (left|right))");
@@ -92,30 +153,50 @@ std::string Texts(const engine::LogCapture& log) {
     return all;
 }
 
-class ContentTest : public testing_support::EngineTest {};
+class ContentTest : public testing_support::EngineTest {
+protected:
+    ContentSource SourceFor(const ExpectedSong& song) { return SourceOf(song, installed_, [this] { Step(1); }); }
+
+private:
+    std::map<std::string, std::string> installed_;
+};
 
 }  // namespace
 
-TEST_F(ContentTest, TheCatalogueHoldsTheTutorialAndTheFirstWeekInOrder) {
+TEST_F(ContentTest, TheCatalogueHoldsEveryWeekInOrderWithOneSingerAWeek) {
     engine::LogCapture log;
     auto catalogue = SongData::Load(kCatalogue);
     ASSERT_NE(catalogue, nullptr);
     ASSERT_EQ(catalogue->listSong.size(), std::size(kSongs));
+    std::map<int, std::string> singerOfWeek;
     for (size_t i = 0; i < std::size(kSongs); ++i) {
         const Song& song = *catalogue->listSong[i];
         SCOPED_TRACE(song.id);
         EXPECT_EQ(song.id, kSongs[i].id);
         EXPECT_EQ(song.week, kSongs[i].week);
-        EXPECT_FALSE(song.weekId.empty());
-        EXPECT_TRUE(song.isIncludeInBuild);
+        EXPECT_EQ(song.weekId, "week" + std::to_string(song.week));
+        // A pack week is named by its pack and stays out of the build.
+        EXPECT_EQ(song.isIncludeInBuild, !*kSongs[i].pack);
+        if (*kSongs[i].pack) {
+            EXPECT_EQ(song.weekId, kSongs[i].pack);
+        }
         EXPECT_TRUE(song.hasVocal);
         EXPECT_FALSE(song.isFreePlayOnly);
+        if (i > 0) {
+            EXPECT_GE(song.week, catalogue->listSong[i - 1]->week);
+        }
+        auto [it, first] = singerOfWeek.emplace(song.week, song.singer);
+        EXPECT_EQ(song.singer, it->second) << "one opponent a week";
         // Search and the menus read the catalogue's texts; the level's header must agree with them.
-        const LevelData level(song.id, song.GetFileName(), nullptr);
+        const LevelData level = ReadLevel(song, 1, SourceFor(kSongs[i]));
+        EXPECT_TRUE(level.ok()) << level.error;
         EXPECT_EQ(song.songName, level.songName);
         EXPECT_EQ(song.singer, level.singer);
         EXPECT_FALSE(song.songNameUnicode.empty());
     }
+    // Each week its own singer.
+    std::set<std::string> singers;
+    for (const auto& [week, singer] : singerOfWeek) EXPECT_TRUE(singers.insert(singer).second) << singer;
     // The tutorial teaches the falling notes only.
     EXPECT_FALSE(catalogue->listSong[0]->hasNoteUpMode);
     EXPECT_EQ(catalogue->listSong[0]->id, Song::TutorialId);
@@ -139,21 +220,29 @@ TEST_F(ContentTest, EverySongHasItsThreeLevelsAndBothTracks) {
     ASSERT_NE(catalogue, nullptr);
     for (const auto& song : catalogue->listSong) {
         SCOPED_TRACE(song->id);
+        const ExpectedSong* expected = Expected(song->id);
+        ASSERT_NE(expected, nullptr);
+        const ContentSource source = SourceFor(*expected);
         engine::LogCapture log;
         for (int difficulty = 0; difficulty < 3; ++difficulty) {
-            const LevelData level(song->id, LevelData::FileNameFor(song->GetFileName(), difficulty), nullptr);
+            const LevelData level = ReadLevel(*song, difficulty, source);
             EXPECT_TRUE(level.ok()) << difficulty << ": " << level.error;
             EXPECT_GT(level.numNote, 0) << difficulty;
             EXPECT_GT(level.bpm, 0) << difficulty;
             EXPECT_FALSE(level.tracks.empty()) << difficulty;
         }
-        auto instrumental = engine::AudioClip::Load("MusicData/" + song->GetInstrumentalFileName() + ".mp3");
-        auto voices = engine::AudioClip::Load("MusicData/" + song->GetVoicesFileName() + ".mp3");
+        auto instrumental = source.LoadClip("MusicData/" + song->GetInstrumentalFileName() + ".mp3");
+        auto voices = source.LoadClip("MusicData/" + song->GetVoicesFileName() + ".mp3");
         ASSERT_NE(instrumental, nullptr);
         ASSERT_NE(voices, nullptr);
         // The two tracks play in step, so they must be one length.
         EXPECT_NEAR(instrumental->length(), voices->length(), 0.1);
         EXPECT_GT(instrumental->length(), 20);
+        // A pack song is nowhere in the build.
+        if (source.fromPack()) {
+            EXPECT_FALSE(engine::Resources::AssetExists("MusicData/" + song->GetInstrumentalFileName() + ".mp3"));
+            EXPECT_FALSE(engine::Resources::AssetExists("Level/" + song->GetFileName() + ".json"));
+        }
         EXPECT_EQ(Problems(log), 0) << Texts(log);
     }
 }
@@ -164,7 +253,16 @@ TEST_F(ContentTest, EveryStageLoadsWithItsThreeCharactersSkinAndTracks) {
     for (const ExpectedSong& expected : kSongs) {
         SCOPED_TRACE(expected.id);
         engine::LogCapture log;
-        MapData* map = MapDataLoader::Build(expected.id, ContentSource());
+        const ContentSource source = SourceFor(expected);
+        MapData* map = nullptr;
+        if (*expected.pack) {
+            // As the level reads a pack week's stage: from the installed pack, by the pack's name.
+            auto op = MapDataLoader::LoadAsync(expected.id, expected.pack);
+            ASSERT_TRUE(op->isDone && op->map);
+            map = op->map->GetComponent<MapData>();
+        } else {
+            map = MapDataLoader::Build(expected.id, source);
+        }
         ASSERT_NE(map, nullptr);
         ASSERT_TRUE(map->myPlayer && map->opPlayer && map->girlFriendPlayer);
         EXPECT_EQ(map->myPlayer->object()->name(), "nova");
@@ -173,8 +271,18 @@ TEST_F(ContentTest, EveryStageLoadsWithItsThreeCharactersSkinAndTracks) {
         EXPECT_TRUE(map->tapArea && map->perfectArea && map->shortNote && map->longNote);
         ASSERT_TRUE(map->musicInst && map->musicVoice);
         EXPECT_NEAR(map->musicInst->length(), map->musicVoice->length(), 0.1);
-        // The levels come from the level files, and the battle keeps the default rules.
-        EXPECT_TRUE(map->noteDatas.empty());
+        // The build's levels come from the level files; a pack's come with its stage, one a difficulty.
+        if (*expected.pack) {
+            ASSERT_EQ(map->noteDatas.size(), 3u);
+            for (const std::string& text : map->noteDatas) {
+                const LevelData level = LevelData::FromText(expected.id, text);
+                EXPECT_TRUE(level.ok()) << level.error;
+                EXPECT_GT(level.numNote, 0);
+            }
+        } else {
+            EXPECT_TRUE(map->noteDatas.empty());
+        }
+        // The battle keeps the default rules.
         EXPECT_EQ(map->maxHealth, 0);
         EXPECT_EQ(map->enemyDamage, 0);
         EXPECT_EQ(map->hpReduceWhenPressWrong, 1);
@@ -195,10 +303,12 @@ TEST_F(ContentTest, EveryStageLoadsWithItsThreeCharactersSkinAndTracks) {
 
 TEST_F(ContentTest, CharactersMatchTheirSheetsAndDriveEveryParameterOfTheirAnimators) {
     std::map<std::string, engine::Color> barColours;
-    for (const char* id : kCharacters) {
+    for (const auto& [id, pack] : kCharacters) {
         SCOPED_TRACE(id);
+        // A character that ships in a pack is read as its pack week's stage reads it.
+        const ContentSource source = SourceFor({id, 0, id, "", pack});
         engine::LogCapture log;
-        Character* c = CharacterLoader::Build(id, nullptr, true);
+        Character* c = CharacterLoader::Build(id, nullptr, true, source);
         ASSERT_NE(c, nullptr);
         ASSERT_TRUE(c->animator && c->animator->controller());
         const engine::AnimatorController& controller = *c->animator->controller();
@@ -206,7 +316,7 @@ TEST_F(ContentTest, CharactersMatchTheirSheetsAndDriveEveryParameterOfTheirAnima
         EXPECT_TRUE(c->icon && c->iconDie);
 
         // Feet and facing as the sprite tool reported them.
-        const SheetReport sheet = ReadSheetReport(std::string("chars/") + id + ".xml");
+        const SheetReport sheet = ReadSheetReport(std::string("chars/") + id + ".xml", source);
         ASSERT_GT(sheet.pixelsPerUnit, 0) << "no report in the sheet";
         const float below = (sheet.feetY - sheet.frameHeight / 2) / sheet.pixelsPerUnit;
         EXPECT_NEAR(c->GetFootPosition().y - c->transform().position().y, -below, 1e-4);
@@ -251,7 +361,9 @@ TEST_F(ContentTest, CharactersMatchTheirSheetsAndDriveEveryParameterOfTheirAnima
         EXPECT_EQ(Problems(log), 0) << Texts(log);
     }
     // Each side of the health bar must read apart from the other.
-    for (const char* opponent : {"maestro", "otto"}) {
+    for (const ExpectedSong& song : kSongs) {
+        const std::string opponent = song.opponent;
+        ASSERT_TRUE(barColours.count(opponent)) << opponent;
         const engine::Color a = barColours["nova"], b = barColours[opponent];
         EXPECT_GT(std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b), 0.3f) << opponent;
     }
@@ -370,15 +482,21 @@ float Difference(engine::Color a, engine::Color b) {
 
 TEST_F(StageShotTest, CharactersStandOnTheirMarksInFrontOfTheStage) {
     const std::map<std::string, std::string> roles = {{"player", "myPlayer"}, {"opponent", "opPlayer"}, {"girlfriend", "girlFriendPlayer"}};
-    for (const char* song : {"tutorial", "week1-porch-lights"}) {
+    std::map<std::string, std::string> installed;
+    std::set<std::string> stages;
+    for (const ExpectedSong& expected : kSongs) {
+        // Every stage once, at its first song.
+        if (!stages.insert(expected.stage).second) continue;
+        const std::string song = expected.id;
         SCOPED_TRACE(song);
+        const ContentSource source = SourceOf(expected, installed, [] { engine::Application::RunFrame(); });
         engine::LogCapture log;
-        MapData* map = MapDataLoader::Build(song, ContentSource());
+        MapData* map = MapDataLoader::Build(song, source);
         ASSERT_NE(map, nullptr);
         map->object()->SetActive(true);
-        const std::string stage = std::string(song) == "tutorial" ? "tutorial" : "week1";
-        auto layout = engine::Resources::LoadJson("maps/" + stage + "/layout.json");
-        ASSERT_TRUE(layout);
+        const auto layoutText = source.LoadText("maps/" + std::string(expected.stage) + "/layout.json");
+        ASSERT_TRUE(layoutText);
+        const auto layout = std::optional<engine::Json>(engine::Json::parse(*layoutText));
         const auto& view = (*layout)["view"];
         const float vx = view[0].get<float>(), vy = view[1].get<float>(), vw = view[2].get<float>();
         const float pixels = kWidth / vw;  // screen pixels per picture pixel at rest
@@ -404,11 +522,11 @@ TEST_F(StageShotTest, CharactersStandOnTheirMarksInFrontOfTheStage) {
         EXPECT_GE(bottomRight.y, kHeight);
 
         // Each character is drawn over the stage: its middle changes when it steps away.
-        Shot(std::string(song) + ".png");
+        Shot(song + ".png");
         std::map<std::string, engine::Color> with;
         for (const auto& [role, c] : byRole) with[role] = Pixel(c->GetCenterPosition());
         for (const auto& [role, c] : byRole) c->object()->SetActive(false);
-        Shot(std::string(song) + "-empty.png");
+        Shot(song + "-empty.png");
         for (const auto& [role, c] : byRole) {
             EXPECT_GT(Difference(with[role], Pixel(c->GetCenterPosition())), 0.1f) << role;
             c->object()->SetActive(true);

@@ -2,6 +2,7 @@
 // pack, copied for a level, and records that are missing, refused or broken.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/world.h"
@@ -232,4 +233,41 @@ TEST_F(MapRecordTest, MembersOfTheWrongKindKeepTheirDefaultsNamedInOneLine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Stage map record maps/odd.json: left at defaults: layers[0].picture, opPlayer.position, "
                              "maxHealth, isAllowSwapPosition"));
+}
+
+// A pack may bring a character drawn on a sheet of its own: its picture, icons and every frame its
+// animator plays come from the pack, and a level's copy plays them too.
+TEST_F(MapRecordTest, APacksCharacterOnItsOwnSheetIsDrawnFromThePack) {
+    const std::string sheet = testing_support::ReadFile(testing_support::AssetsDir() + "/enginetest/spinner.xml");
+    Write("chars/own.xml", sheet);
+    Write("chars/spinner.png", testing_support::ReadFile(testing_support::AssetsDir() + "/enginetest/spinner.png"));
+    Write("chars/own_anim.json", R"({"parameters": [{"name": "Idle", "type": "trigger"}], "defaultState": "idle",
+        "states": [{"name": "idle", "clip": {"frames": ["chars/own.xml#spin0004", "chars/own.xml#spin0005"], "fps": 4, "loop": true}}],
+        "transitions": []})");
+    Write("chars/own.json", R"({"animator": "chars/own_anim.json", "picture": "chars/own.xml#spin0000", "idleClip": "idle",
+        "icon": "chars/own.xml#spin0001", "iconDie": "chars/own.xml#spin0002"})");
+    Write("maps/own.json", R"({"opPlayer": {"character": "own"}})");
+    ASSERT_FALSE(engine::Resources::AssetExists("chars/own.xml"));  // nothing of it is in the build
+
+    engine::LogCapture log;
+    auto op = MapDataLoader::LoadAsync("own", "week1");
+    ASSERT_TRUE(op->map);
+    const Character* own = op->map->GetComponent<MapData>()->opPlayer.get();
+    ASSERT_TRUE(own && own->bodyRenderer && own->bodyRenderer->sprite());
+    EXPECT_FALSE(own->bodyRenderer->sprite()->texture->isFallback());
+    ASSERT_TRUE(own->icon && own->iconDie);
+    EXPECT_EQ(own->iconDie->name, "spin0002");
+
+    engine::Object* copy = engine::World::Instantiate(op->map.get());
+    copy->SetActive(true);
+    const Character* playing = copy->GetComponent<MapData>()->opPlayer.get();
+    ASSERT_TRUE(playing);
+    std::set<std::string> shown;
+    for (int i = 0; i < 40; ++i) {
+        Step(1);
+        shown.insert(playing->bodyRenderer->sprite()->name);
+        EXPECT_FALSE(playing->bodyRenderer->sprite()->texture->isFallback());
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"spin0004", "spin0005"}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
 }

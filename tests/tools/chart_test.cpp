@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -288,6 +289,81 @@ TEST(ChartTest, TheFirstWeekRisesInTempoAndDensity) {
             density[i] = now[i];
         }
     }
+}
+
+// At speed a bar of eighths has nothing long enough to hold on easy; "long_notes" sings some bars as one
+// long note from the downbeat, so every difficulty gets its holds, and leaves other songs as they were.
+TEST(ChartTest, LongNotesGiveAFastSongSomethingToHoldAtEveryDifficulty) {
+    SongDescription song = songgen_test::ShortSong(3);
+    song.style = Style::Electro;
+    song.bpm = 176;
+    song.length = 30;
+    song.density = 0.9;
+    song.sections = {{Side::Opponent, 8}, {Side::Player, 8}};
+    auto longs = [](const Score& score, Difficulty d) {
+        int n = 0;
+        for (const ChartRow& r : BuildChart(score, d).rows) n += r.length > 0;
+        return n;
+    };
+    auto wholeBarCalls = [](const Score& score) {
+        int n = 0;
+        for (const VoiceNote& v : score.voice) n += v.tick % kTicksPerBar == 0 && v.ticks == 3 * kTicksPerBeat;
+        return n;
+    };
+    const Score plain = Compose(song);
+    EXPECT_EQ(wholeBarCalls(plain), 0);
+    EXPECT_EQ(longs(plain, Difficulty::Easy), 0);
+    song.longNotes = true;
+    const Score held = Compose(song);
+    EXPECT_GT(wholeBarCalls(held), 0);
+    EXPECT_LT(wholeBarCalls(held), static_cast<int>(held.sections.size()) * 8 / 3);  // some bars, not most
+    for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard}) {
+        EXPECT_GT(longs(held, d), 0) << DifficultyName(d);
+        EXPECT_TRUE(CheckPlayable(held, BuildChart(held, d)).empty()) << DifficultyName(d);
+    }
+}
+
+// From the second week on, each story week has two songs of 50 to 70 s in its own pair of styles, and
+// each week is faster, and denser at every difficulty, than the week before it.
+TEST(ChartTest, TheStoryWeeksRiseInTempoAndDensityWeekByWeek) {
+    struct Week {
+        std::vector<SongDescription> songs;
+        double bpm = 0, density[3] = {0, 0, 0};
+    };
+    std::map<int, Week> weeks;
+    for (const std::string& file : songgen_test::ShippedSongFiles()) {
+        const DescriptionRead read = ReadDescriptionFile(file);
+        ASSERT_TRUE(read.ok()) << read.error;
+        int week = 0;
+        if (std::sscanf(read.song.id.c_str(), "week%d-", &week) != 1 || week < 2) continue;
+        weeks[week].songs.push_back(read.song);
+    }
+    ASSERT_EQ(weeks.size(), 9u);  // weeks 2 to 10
+    EXPECT_EQ(weeks.begin()->first, 2);
+    EXPECT_EQ(weeks.rbegin()->first, 10);
+    std::set<Style> styles;
+    const Week* before = nullptr;
+    for (auto& [number, week] : weeks) {
+        SCOPED_TRACE("week " + std::to_string(number));
+        ASSERT_EQ(week.songs.size(), 2u);
+        EXPECT_NE(week.songs[0].style, week.songs[1].style);
+        for (const SongDescription& song : week.songs) {
+            SCOPED_TRACE(song.id);
+            EXPECT_GE(song.length, 50);
+            EXPECT_LE(song.length, 70);
+            styles.insert(song.style);
+            week.bpm += song.bpm / 2.0;
+            const Score score = Compose(song);
+            for (Difficulty d : {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard})
+                week.density[static_cast<int>(d)] += BuildChart(score, d).rows.size() / song.length / 2;
+        }
+        if (before) {
+            EXPECT_GT(week.bpm, before->bpm);
+            for (int d = 0; d < 3; ++d) EXPECT_GT(week.density[d], before->density[d]) << DifficultyName(Difficulty(d));
+        }
+        before = &week;
+    }
+    EXPECT_GE(styles.size(), 6u);
 }
 
 TEST(ChartTest, TheTutorialIsSlowAndTheOpponentLeadsEveryTurn) {

@@ -133,17 +133,18 @@ TEST(ChartWriterTest, ShippedLevelsReadBackToTheirChartsToTheSample) {
 // The level files in assets/ are what the generator makes now: nobody changed
 // the generator, or a song, without making the songs again (tools/make_songs.sh).
 TEST(ChartWriterTest, CommittedLevelFilesAreWhatTheGeneratorMakes) {
-    const std::string levels = testing_support::AssetsDir() + "/Level/";
     for (const std::string& file : songgen_test::ShippedSongFiles()) {
         SCOPED_TRACE(file);
         const DescriptionRead read = ReadDescriptionFile(file);
         ASSERT_TRUE(read.ok()) << read.error;
+        // A pack's songs are in the pack's folder.
+        const std::string levels = ContentFolder(read.song, testing_support::AssetsDir()) + "/Level/";
         const std::vector<std::string> texts = LevelTexts(read.song);
         const Difficulty order[] = {Difficulty::Easy, Difficulty::Normal, Difficulty::Hard};
         for (size_t i = 0; i < texts.size(); ++i) {
             const std::string name = LevelFileName(read.song.file, order[i]);
             const bool same = testing_support::ReadFile(levels + name) == texts[i];
-            EXPECT_TRUE(same) << "assets/Level/" << name << " is not what the generator makes: run tools/make_songs.sh";
+            EXPECT_TRUE(same) << levels << name << " is not what the generator makes: run tools/make_songs.sh";
         }
     }
 }

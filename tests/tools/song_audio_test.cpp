@@ -197,18 +197,68 @@ TEST_F(SongAudioTest, EncodedVoicesPlayEveryNoteWhereItWasMade) {
 }
 
 TEST_F(SongAudioTest, ASongIsBuiltIntoItsFiveFiles) {
-    testing_support::TempDir dir;
-    BuildOptions options;
-    options.outRoot = dir.path();
-    options.audio = HaveLame();
-    const BuildResult result = BuildSong(songgen_test::ShortSong(), options);
-    ASSERT_TRUE(result.ok()) << result.problems.front();
-    std::vector<std::string> expected = {"Level/short-easy.json", "Level/short-hard.json", "Level/short.json"};
-    if (options.audio) {
-        expected.insert(expected.begin() + 3, {"MusicData/short_Inst.mp3", "MusicData/short_Voices.mp3"});
+    // A song kept out of the build goes into its pack's folder, laid out as the build's own.
+    for (const char* pack : {"", "week10"}) {
+        SCOPED_TRACE(pack);
+        testing_support::TempDir dir;
+        BuildOptions options;
+        options.outRoot = dir.path();
+        options.audio = HaveLame();
+        SongDescription song = songgen_test::ShortSong();
+        song.pack = pack;
+        const std::string folder = song.pack.empty() ? "" : "packs/" + song.pack + "/";
+        EXPECT_EQ(ContentFolder(song, dir.path()), song.pack.empty() ? dir.path() : dir.File("packs/week10"));
+        const BuildResult result = BuildSong(song, options);
+        ASSERT_TRUE(result.ok()) << result.problems.front();
+        std::vector<std::string> expected = {folder + "Level/short-easy.json", folder + "Level/short-hard.json",
+                                             folder + "Level/short.json"};
+        if (options.audio) {
+            expected.insert(expected.begin() + 3, {folder + "MusicData/short_Inst.mp3", folder + "MusicData/short_Voices.mp3"});
+        }
+        EXPECT_EQ(FilesIn(dir.path()), expected);
+        EXPECT_EQ(testing_support::ReadFile(dir.File(folder + "Level/short.json")), LevelTexts(songgen_test::ShortSong())[1]);
     }
-    EXPECT_EQ(FilesIn(dir.path()), expected);
-    EXPECT_EQ(testing_support::ReadFile(dir.File("Level/short.json")), LevelTexts(songgen_test::ShortSong())[1]);
+}
+
+// Every style and every voice at a quick tempo: the band is heard in every bar, every sung note is heard
+// on its own and every chart note sits on one; the voices differ from one another.
+TEST_F(SongAudioTest, EveryStyleAndVoiceIsHeardNoteByNote) {
+    const Style styles[] = {Style::Calm, Style::Bounce, Style::Drive, Style::Swing, Style::Funk, Style::Electro, Style::Latin};
+    const Voice voices[] = {Voice::Deep, Voice::Bright, Voice::Robot, Voice::Husky};
+    std::vector<std::vector<float>> sung;
+    for (size_t k = 0; k < std::size(styles); ++k) {
+        SongDescription song = songgen_test::ShortSong(11 + k);
+        song.style = styles[k];
+        song.voice = voices[k % std::size(voices)];
+        song.bpm = 176;
+        song.length = 13;
+        song.density = 0.9;
+        SCOPED_TRACE(StyleName(song.style));
+        const Score score = Compose(song);
+        const std::vector<float> band = RenderInstrumental(score, song.seed);
+        for (int64_t bar = 0; bar < score.musicEndTick / kTicksPerBar; ++bar) {
+            double energy = 0;
+            for (int64_t i = score.Sample(bar * kTicksPerBar); i < score.Sample((bar + 1) * kTicksPerBar); ++i)
+                energy += band[i] * band[i];
+            EXPECT_GT(energy, 1.0) << "bar " << bar;
+        }
+        const std::vector<float> voice = RenderVoices(score, song.seed);
+        const std::vector<int64_t> onsets = FindVoiceOnsets(voice);
+        const std::vector<std::string> unheard = CheckOnsetsAreSungNotes(score, onsets);
+        EXPECT_TRUE(unheard.empty()) << unheard.front();
+        for (const std::string& level : LevelTexts(song)) {
+            const std::vector<std::string> off = CheckNotesOnOnsets(ReadLevelNotes(level).notes, onsets);
+            EXPECT_TRUE(off.empty()) << off.front();
+        }
+        if (k < std::size(voices)) {
+            // The same song in each voice.
+            SongDescription same = songgen_test::ShortSong();
+            same.voice = voices[k];
+            sung.push_back(RenderVoices(Compose(same), 5));
+        }
+    }
+    for (size_t a = 0; a < sung.size(); ++a)
+        for (size_t b = a + 1; b < sung.size(); ++b) EXPECT_NE(sung[a], sung[b]) << VoiceName(voices[a]) << " " << VoiceName(voices[b]);
 }
 
 TEST_F(SongAudioTest, ASongWhoseChartsFailTheirChecksWritesNothing) {

@@ -51,6 +51,9 @@ TEST(SongDescriptionTest, ReadsEveryFieldAndFillsTheDefaults) {
     EXPECT_FALSE(s.minor);
     EXPECT_DOUBLE_EQ(s.density, 0.5);
     EXPECT_FALSE(s.echo);
+    EXPECT_EQ(s.voice, Voice::Deep);
+    EXPECT_TRUE(s.pack.empty());  // in the build
+    EXPECT_FALSE(s.longNotes);
     EXPECT_EQ(s.introBars, 2);
     EXPECT_EQ(s.outroBars, 2);
     ASSERT_EQ(s.sections.size(), 2u);
@@ -61,7 +64,8 @@ TEST(SongDescriptionTest, ReadsEveryFieldAndFillsTheDefaults) {
     const DescriptionRead more = ReadDescription(
         "{\"id\": \"x\", \"file\": \"other\", \"title\": \"X\", \"singer\": \"Y\", \"bpm\": 100, "
         "\"length\": 60, \"seed\": 3, \"style\": \"swing\", \"key\": \"D minor\", \"density\": 0.8, "
-        "\"echo\": true, \"intro_bars\": 1, \"outro_bars\": 3, \"sections\": [{\"side\": \"player\"}]}");
+        "\"echo\": true, \"intro_bars\": 1, \"outro_bars\": 3, \"voice\": \"robot\", \"pack\": \"week10\", \"long_notes\": true, "
+        "\"sections\": [{\"side\": \"player\"}]}");
     ASSERT_TRUE(more.ok()) << more.error;
     EXPECT_EQ(more.song.file, "other");
     EXPECT_DOUBLE_EQ(more.song.density, 0.8);
@@ -69,6 +73,9 @@ TEST(SongDescriptionTest, ReadsEveryFieldAndFillsTheDefaults) {
     EXPECT_EQ(more.song.introBars, 1);
     EXPECT_EQ(more.song.outroBars, 3);
     EXPECT_EQ(more.song.style, Style::Swing);
+    EXPECT_EQ(more.song.voice, Voice::Robot);
+    EXPECT_EQ(more.song.pack, "week10");
+    EXPECT_TRUE(more.song.longNotes);
     ASSERT_EQ(more.song.sections.size(), 1u);
     EXPECT_EQ(more.song.sections[0].bars, 4);  // the default length of a turn
 }
@@ -111,7 +118,13 @@ TEST(SongDescriptionTest, BadDescriptionsSayWhatIsWrong) {
         {With("length", "\"long\""), "\"length\" must be a number"},
         {With("seed", "-1"), "\"seed\" must be from 0"},
         {With("seed", "1.5"), "\"seed\" must be a whole number"},
-        {With("style", "\"polka\""), "\"style\" must be one of calm, bounce, drive, swing"},
+        {With("style", "\"polka\""), "\"style\" must be one of calm, bounce, drive, swing, funk, electro, latin"},
+        {With("voice", "\"choir\""), "\"voice\" must be one of deep, bright, robot, husky (not \"choir\")"},
+        {With("voice", "2"), "\"voice\" must be a string"},
+        {With("long_notes", "\"yes\""), "\"long_notes\" must be true or false"},
+        // The pack becomes a folder name.
+        {With("pack", "\"../up\""), "\"pack\" cannot name a folder"},
+        {With("pack", "\"\""), "\"pack\" cannot name a folder"},
         {With("key", "\"H\""), "\"key\" must be a note name"},
         {With("key", "\"C dorian\""), "\"key\" must be a note name"},
         {With("density", "1.5"), "\"density\" must be from 0 to 1"},

@@ -13,7 +13,7 @@ namespace songgen {
 
 namespace {
 
-enum class Drum { Kick, Snare, Rim, Brush, Hat, OpenHat, Ride };
+enum class Drum { Kick, Snare, Rim, Brush, Hat, OpenHat, Ride, Clap, Shaker, CongaHigh, CongaLow, Cowbell };
 struct Hit {
     int pos;  // sixteenth of the bar
     Drum drum;
@@ -41,11 +41,39 @@ const std::vector<Hit>& Groove(Style style) {
         {0, Drum::Ride, 0.35}, {4, Drum::Ride, 0.3},   {6, Drum::Ride, 0.22}, {8, Drum::Ride, 0.35},
         {12, Drum::Ride, 0.3}, {14, Drum::Ride, 0.22}, {4, Drum::Hat, 0.2},   {12, Drum::Hat, 0.2},
     };
+    // Funk: a kick that skips, ghost notes between the backbeats, busy sixteenth hats.
+    static const std::vector<Hit> funk = {
+        {0, Drum::Kick, 1.0},    {7, Drum::Kick, 0.7},   {10, Drum::Kick, 0.85},  {4, Drum::Snare, 0.85},
+        {12, Drum::Snare, 0.9},  {6, Drum::Snare, 0.18}, {9, Drum::Snare, 0.16},  {15, Drum::Snare, 0.2},
+        {0, Drum::Hat, 0.32},    {1, Drum::Hat, 0.16},   {2, Drum::Hat, 0.26},    {3, Drum::Hat, 0.16},
+        {4, Drum::Hat, 0.32},    {5, Drum::Hat, 0.16},   {6, Drum::Hat, 0.26},    {7, Drum::Hat, 0.16},
+        {8, Drum::Hat, 0.32},    {9, Drum::Hat, 0.16},   {10, Drum::Hat, 0.26},   {11, Drum::Hat, 0.16},
+        {12, Drum::Hat, 0.32},   {13, Drum::Hat, 0.16},  {14, Drum::OpenHat, 0.3},
+    };
+    // Electro: four on the floor, claps on the backbeat, open hats between the kicks.
+    static const std::vector<Hit> electro = {
+        {0, Drum::Kick, 1.0},     {4, Drum::Kick, 0.95},     {8, Drum::Kick, 1.0},      {12, Drum::Kick, 0.95},
+        {4, Drum::Clap, 0.75},    {12, Drum::Clap, 0.8},     {2, Drum::OpenHat, 0.32},  {6, Drum::OpenHat, 0.32},
+        {10, Drum::OpenHat, 0.32}, {14, Drum::OpenHat, 0.32}, {1, Drum::Shaker, 0.2},    {3, Drum::Shaker, 0.2},
+        {5, Drum::Shaker, 0.2},   {7, Drum::Shaker, 0.2},    {9, Drum::Shaker, 0.2},    {11, Drum::Shaker, 0.2},
+        {13, Drum::Shaker, 0.2},  {15, Drum::Shaker, 0.2},
+    };
+    // Latin: the tresillo on the rim, congas answering it, a shaker and a bell on the beat.
+    static const std::vector<Hit> latin = {
+        {0, Drum::Kick, 0.85},     {6, Drum::Kick, 0.55},     {8, Drum::Kick, 0.75},    {0, Drum::Rim, 0.45},
+        {6, Drum::Rim, 0.42},      {12, Drum::Rim, 0.45},     {3, Drum::CongaHigh, 0.5}, {7, Drum::CongaHigh, 0.42},
+        {14, Drum::CongaHigh, 0.5}, {10, Drum::CongaLow, 0.6}, {11, Drum::CongaLow, 0.5}, {0, Drum::Cowbell, 0.28},
+        {4, Drum::Cowbell, 0.2},   {8, Drum::Cowbell, 0.28},  {12, Drum::Cowbell, 0.2},  {2, Drum::Shaker, 0.22},
+        {6, Drum::Shaker, 0.22},   {10, Drum::Shaker, 0.22},  {14, Drum::Shaker, 0.22},
+    };
     switch (style) {
         case Style::Calm: return calm;
         case Style::Bounce: return bounce;
         case Style::Drive: return drive;
         case Style::Swing: return swing;
+        case Style::Funk: return funk;
+        case Style::Electro: return electro;
+        case Style::Latin: return latin;
     }
     return bounce;
 }
@@ -59,6 +87,11 @@ void PlayHit(Buffer& out, int64_t at, const Hit& h, Noise& noise) {
         case Drum::Hat: Hat(out, at, h.vel, false, noise); break;
         case Drum::OpenHat: Hat(out, at, h.vel, true, noise); break;
         case Drum::Ride: Ride(out, at, h.vel, noise); break;
+        case Drum::Clap: HandClap(out, at, h.vel, noise); break;
+        case Drum::Shaker: Shaker(out, at, h.vel, noise); break;
+        case Drum::CongaHigh: Conga(out, at, 330, h.vel, noise); break;
+        case Drum::CongaLow: Conga(out, at, 220, h.vel, noise); break;
+        case Drum::Cowbell: Cowbell(out, at, h.vel); break;
     }
 }
 
@@ -76,11 +109,19 @@ const std::vector<BassStep>& BassLine(Style style) {
     static const std::vector<BassStep> drive = {{0, 2, 0}, {2, 2, 0}, {4, 2, 0}, {6, 2, 0},
                                                 {8, 2, 0}, {10, 2, 0}, {12, 2, 2}, {14, 2, 0}};
     static const std::vector<BassStep> swing = {{0, 4, 0}, {4, 4, 1}, {8, 4, 2}, {12, 4, 4}};
+    // Funk pops the octave between roots; electro pumps between the kicks; latin plays the tumbao.
+    static const std::vector<BassStep> funk = {{0, 2, 0}, {3, 1, 3}, {4, 2, 0}, {7, 1, 3}, {8, 2, 2},
+                                               {10, 2, 0}, {12, 1, 3}, {13, 1, 2}, {14, 2, 0}};
+    static const std::vector<BassStep> electro = {{2, 2, 0}, {6, 2, 0}, {10, 2, 3}, {14, 2, 0}};
+    static const std::vector<BassStep> latin = {{0, 3, 0}, {6, 6, 2}, {12, 4, 4}};
     switch (style) {
         case Style::Calm: return calm;
         case Style::Bounce: return bounce;
         case Style::Drive: return drive;
         case Style::Swing: return swing;
+        case Style::Funk: return funk;
+        case Style::Electro: return electro;
+        case Style::Latin: return latin;
     }
     return bounce;
 }
@@ -207,6 +248,30 @@ private:
                 for (int pos : {4, 14})
                     for (int p : c.pitches) Keys(chords_, At(bar, pos), p, 0.3 * Jitter());
                 for (int p : c.pitches) PadNote(chords_, start, barLength, p, 0.07, 0.3, 0.3);
+                break;
+            case Style::Funk:
+                for (int pos : {2, 5, 10, 14})
+                    for (int p : c.pitches) Clav(chords_, At(bar, pos), p, 0.22 * Jitter());
+                for (int p : c.pitches) PadNote(chords_, start, barLength, p - 12, 0.06, 0.2, 0.3);
+                break;
+            case Style::Electro: {
+                // Up and down the chord, an octave up, a sixteenth a step.
+                static const int kOrder[8] = {0, 1, 2, 3, 2, 1, 0, 1};
+                for (int pos = 0; pos < 16; ++pos) {
+                    const int k = kOrder[pos % 8];
+                    const int p = k < 3 ? c.pitches[static_cast<size_t>(k)] + 12 : c.pitches[0] + 24;
+                    Pluck(chords_, At(bar, pos), p, (pos % 4 == 0 ? 0.24 : 0.17) * Jitter());
+                }
+                for (int p : c.pitches) PadNote(chords_, start, barLength, p, 0.07, 0.4, 0.4);
+                break;
+            }
+            case Style::Latin:
+                // The montuno: two chord tones at a time, jumping the beat.
+                for (int pos : {0, 3, 6, 8, 11, 14}) {
+                    const size_t k = static_cast<size_t>(pos) % c.pitches.size();
+                    for (size_t j : {k, (k + 1) % c.pitches.size()})
+                        Keys(chords_, At(bar, pos), c.pitches[j] + 12, 0.2 * Jitter());
+                }
                 break;
         }
     }

@@ -20,6 +20,8 @@ constexpr int kCentreDegree = 2;
 constexpr double kMinSilenceSeconds = 0.012;
 constexpr double kLongestGapSeconds = 0.07;
 constexpr double kShortestHoldSeconds = 0.035;
+// With "long_notes", about one bar in seven is a long note.
+constexpr double kLongCellShare = 0.17;
 
 int64_t Positive(int64_t v) { return v > 0 ? v : 0; }
 
@@ -41,11 +43,18 @@ const std::vector<std::vector<int>>& Progressions(Style style) {
     static const std::vector<std::vector<int>> bounce = {{0, 5, 3, 4}, {0, 3, 4, 3}, {5, 3, 0, 4}};
     static const std::vector<std::vector<int>> drive = {{0, 5, 2, 6}, {0, 6, 5, 6}, {0, 3, 5, 4}};
     static const std::vector<std::vector<int>> swing = {{1, 4, 0, 5}, {0, 5, 1, 4}, {0, 3, 1, 4}};
+    // Funk sits on one chord and leans on the next; latin goes round the montuno.
+    static const std::vector<std::vector<int>> funk = {{0, 3, 0, 6}, {0, 6, 3, 4}, {0, 0, 3, 6}};
+    static const std::vector<std::vector<int>> electro = {{0, 5, 3, 4}, {5, 3, 0, 4}, {0, 4, 5, 3}};
+    static const std::vector<std::vector<int>> latin = {{0, 3, 4, 3}, {0, 4, 3, 4}, {5, 1, 4, 0}};
     switch (style) {
         case Style::Calm: return calm;
         case Style::Bounce: return bounce;
         case Style::Drive: return drive;
         case Style::Swing: return swing;
+        case Style::Funk: return funk;
+        case Style::Electro: return electro;
+        case Style::Latin: return latin;
     }
     return bounce;
 }
@@ -89,6 +98,8 @@ public:
 
 private:
     const Cell& PickBody() {
+        // A bar sung as one long note, for songs that want notes to hold even at speed.
+        static const Cell kLongCell = {{0, 12}, {12, 2}, {14, 2}};
         const auto& cells = BodyCells(song_.style);
         size_t most = 1, least = 100;
         for (const Cell& c : cells) {
@@ -101,7 +112,13 @@ private:
             const double w = std::max(0.05, 1.0 - 1.6 * std::abs(busy - song_.density));
             weights.push_back(w * w);
         }
-        return cells[rng_.Pick(weights)];
+        if (song_.longNotes) {
+            double total = 0;
+            for (double w : weights) total += w;
+            weights.push_back(total * kLongCellShare);
+        }
+        const size_t pick = rng_.Pick(weights);
+        return pick < cells.size() ? cells[pick] : kLongCell;
     }
     const Cell& PickEnding() {
         const auto& cells = EndingCells(song_.style);
@@ -299,11 +316,43 @@ const std::vector<Cell>& BodyCells(Style style) {
         {{0, 1}, {1, 1}, {2, 2}, {4, 4}, {8, 4}, {12, 2}, {14, 2}},   // a triplet turn into the bar
         {{0, 4}, {4, 2}, {6, 2}, {8, 1}, {9, 1}, {10, 2}, {12, 4}},
     };
+    // Funk: sixteenths that land off the beat and leave holes on it.
+    static const std::vector<Cell> funk = {
+        {{0, 2}, {3, 1}, {4, 2}, {6, 2}, {10, 2}, {12, 2}, {14, 2}},
+        {{0, 3}, {3, 3}, {6, 2}, {10, 1}, {11, 1}, {12, 4}},
+        {{0, 2}, {2, 1}, {3, 1}, {6, 2}, {8, 2}, {11, 3}, {14, 2}},
+        {{0, 4}, {6, 2}, {8, 1}, {9, 1}, {10, 2}, {14, 2}},
+        {{2, 2}, {4, 2}, {7, 1}, {8, 4}, {12, 2}, {14, 2}},
+        {{0, 2}, {2, 2}, {4, 4}, {10, 2}, {12, 1}, {13, 1}, {14, 2}},
+        {{0, 3}, {3, 1}, {4, 2}, {8, 3}, {11, 1}, {12, 4}},
+    };
+    // Electro: even eighths like an arpeggiator, now and then doubled.
+    static const std::vector<Cell> electro = {
+        {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {10, 2}, {12, 2}, {14, 2}},
+        {{0, 3}, {3, 3}, {6, 2}, {8, 3}, {11, 3}, {14, 2}},
+        {{0, 4}, {4, 2}, {6, 2}, {8, 4}, {12, 2}, {14, 2}},
+        {{0, 2}, {2, 2}, {4, 4}, {8, 2}, {10, 2}, {12, 4}},
+        {{0, 6}, {6, 2}, {8, 2}, {10, 2}, {12, 4}},
+        {{0, 1}, {1, 1}, {2, 2}, {4, 2}, {6, 2}, {8, 1}, {9, 1}, {10, 2}, {12, 4}},
+        {{0, 2}, {4, 2}, {6, 2}, {8, 2}, {12, 2}, {14, 2}},
+    };
+    // Latin: the three-three-two of the tresillo and notes that jump the beat.
+    static const std::vector<Cell> latin = {
+        {{0, 3}, {3, 3}, {6, 2}, {8, 3}, {11, 3}, {14, 2}},
+        {{0, 2}, {3, 3}, {6, 2}, {8, 2}, {10, 2}, {12, 4}},
+        {{0, 3}, {3, 1}, {4, 2}, {6, 2}, {8, 4}, {12, 2}, {14, 2}},
+        {{2, 2}, {4, 2}, {6, 2}, {8, 3}, {11, 3}, {14, 2}},
+        {{0, 3}, {3, 3}, {6, 6}, {12, 2}, {14, 2}},
+        {{0, 2}, {2, 1}, {3, 3}, {6, 2}, {8, 4}, {12, 4}},
+    };
     switch (style) {
         case Style::Calm: return calm;
         case Style::Bounce: return bounce;
         case Style::Drive: return drive;
         case Style::Swing: return swing;
+        case Style::Funk: return funk;
+        case Style::Electro: return electro;
+        case Style::Latin: return latin;
     }
     return bounce;
 }
@@ -316,11 +365,20 @@ const std::vector<Cell>& EndingCells(Style style) {
         {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 4}}, {{0, 4}, {4, 2}, {6, 1}, {7, 1}, {8, 4}}, {{0, 8}, {8, 4}}};
     static const std::vector<Cell> swing = {
         {{0, 4}, {4, 2}, {6, 2}, {8, 4}}, {{0, 6}, {6, 2}, {8, 4}}, {{0, 4}, {4, 8}}};
+    static const std::vector<Cell> funk = {
+        {{0, 2}, {3, 1}, {4, 2}, {6, 2}, {8, 4}}, {{0, 3}, {3, 3}, {6, 2}, {8, 4}}, {{0, 2}, {2, 2}, {4, 2}, {8, 4}}};
+    static const std::vector<Cell> electro = {
+        {{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 4}}, {{0, 3}, {3, 3}, {6, 2}, {8, 4}}, {{0, 4}, {4, 4}, {8, 4}}};
+    static const std::vector<Cell> latin = {
+        {{0, 3}, {3, 3}, {6, 2}, {8, 4}}, {{0, 2}, {3, 3}, {6, 2}, {8, 4}}, {{0, 3}, {3, 3}, {6, 6}}};
     switch (style) {
         case Style::Calm: return calm;
         case Style::Bounce: return bounce;
         case Style::Drive: return drive;
         case Style::Swing: return swing;
+        case Style::Funk: return funk;
+        case Style::Electro: return electro;
+        case Style::Latin: return latin;
     }
     return bounce;
 }
@@ -332,6 +390,7 @@ Score Compose(const SongDescription& song) {
     Score score;
     score.bpm = song.bpm;
     score.style = song.style;
+    score.opponentVoice = song.voice;
     score.introBars = song.introBars;
     score.totalSamples = SecondsToSamples(song.length);
 

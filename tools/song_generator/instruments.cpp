@@ -62,6 +62,45 @@ void Crash(Buffer& out, int64_t at, double vel, Noise& noise) {
     });
 }
 
+void HandClap(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad band = Biquad::BandPass(1250, 1.1);
+    Add(out, at, SecondsToSamples(0.22), [&](int64_t, double t) {
+        // Three hands a few milliseconds apart, then the room.
+        const double bursts = std::exp(-std::fmod(t, 0.009) / 0.0025) * (t < 0.027 ? 1.0 : 0.0);
+        const double tail = t >= 0.018 ? std::exp(-(t - 0.018) / 0.06) : 0.0;
+        return vel * band.Process(noise.Next()) * (bursts + 0.8 * tail) * 2.2;
+    });
+}
+
+void Shaker(Buffer& out, int64_t at, double vel, Noise& noise) {
+    Biquad high = Biquad::HighPass(5600, 0.8);
+    Add(out, at, SecondsToSamples(0.08), [&](int64_t, double t) {
+        return vel * high.Process(noise.Next()) * Ease(t / 0.012) * std::exp(-t / 0.025);
+    });
+}
+
+void Conga(Buffer& out, int64_t at, double hz, double vel, Noise& noise) {
+    Biquad band = Biquad::BandPass(hz * 4, 1.5);
+    double phase = 0;
+    Add(out, at, SecondsToSamples(0.35), [&](int64_t, double t) {
+        phase += hz * (1 + 0.35 * std::exp(-t / 0.012)) / kSampleRate;
+        const double skin = std::sin(2 * kPi * phase) * std::exp(-t / 0.11);
+        const double slap = band.Process(noise.Next()) * std::exp(-t / 0.008);
+        return vel * (skin + 0.6 * slap) * Ease(t / 0.0008);
+    });
+}
+
+void Cowbell(Buffer& out, int64_t at, double vel) {
+    Oscillator a, b;
+    Biquad band = Biquad::BandPass(800, 1.2);
+    Add(out, at, SecondsToSamples(0.25), [&](int64_t, double t) {
+        a.Step(562);
+        b.Step(845);
+        const double ring = band.Process(float(0.5 * (a.Square(0.5) + b.Square(0.5))));
+        return vel * ring * Ease(t / 0.001) * (0.4 * std::exp(-t / 0.01) + 0.6 * std::exp(-t / 0.08)) * 1.8;
+    });
+}
+
 // A hiss that rises into `end`, cut off on the beat.
 void Swell(Buffer& out, int64_t end, double seconds, double vel, Noise& noise) {
     const int64_t length = SecondsToSamples(seconds);
@@ -133,6 +172,34 @@ void Keys(Buffer& out, int64_t at, int pitch, double vel) {
                             0.35 * std::sin(4 * kPi * hz * t) * std::exp(-t / 0.12) +
                             0.12 * std::sin(6 * kPi * hz * t) * std::exp(-t / 0.05);
         return vel * Ease(t / 0.002) * body * (1 - Ease((t - 0.5) / 0.1));
+    });
+}
+
+void Pluck(Buffer& out, int64_t at, int pitch, double vel) {
+    Oscillator a, b;
+    b.SetPhase(0.21);
+    const double hz = MidiToHz(pitch);
+    // Two one-pole low-passes whose corner falls as the note dies: no state to lose as it moves.
+    double y1 = 0, y2 = 0;
+    Add(out, at, SecondsToSamples(0.28), [&](int64_t, double t) {
+        const double corner = 500 + 3700 * std::exp(-t / 0.06);
+        const double k = 1 - std::exp(-2 * kPi * corner / kSampleRate);
+        a.Step(hz * 1.003);
+        b.Step(hz / 1.003);
+        y1 += k * (0.5 * (a.Saw() + b.Saw()) - y1);
+        y2 += k * (y1 - y2);
+        return vel * Ease(t / 0.002) * std::exp(-t / 0.12) * (1 - Ease((t - 0.24) / 0.04)) * y2;
+    });
+}
+
+void Clav(Buffer& out, int64_t at, int pitch, double vel) {
+    Oscillator osc;
+    Biquad high = Biquad::HighPass(300, 0.7);
+    const double hz = MidiToHz(pitch);
+    Add(out, at, SecondsToSamples(0.16), [&](int64_t, double t) {
+        osc.Step(hz);
+        return vel * Ease(t / 0.0015) * std::exp(-t / 0.05) * (1 - Ease((t - 0.13) / 0.03)) *
+               high.Process(float(osc.Square(0.22)));
     });
 }
 

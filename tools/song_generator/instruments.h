@@ -30,6 +30,12 @@ void Brush(Buffer& out, int64_t at, double vel, Noise& noise);
 void Hat(Buffer& out, int64_t at, double vel, bool open, Noise& noise);
 void Ride(Buffer& out, int64_t at, double vel, Noise& noise);
 void Crash(Buffer& out, int64_t at, double vel, Noise& noise);
+// A hand clap: a few quick bursts of noise, then its tail.
+void HandClap(Buffer& out, int64_t at, double vel, Noise& noise);
+void Shaker(Buffer& out, int64_t at, double vel, Noise& noise);
+// A hand drum tuned to hz: a skin that drops in pitch, with a slap on top.
+void Conga(Buffer& out, int64_t at, double hz, double vel, Noise& noise);
+void Cowbell(Buffer& out, int64_t at, double vel);
 // A hiss that rises into `end`, cut off there.
 void Swell(Buffer& out, int64_t end, double seconds, double vel, Noise& noise);
 
@@ -40,6 +46,10 @@ void Stab(Buffer& out, int64_t at, int pitch, double vel);
 void Chug(Buffer& out, int64_t at, int64_t length, int pitch, double vel);
 // A soft electric piano: a few decaying sine partials, 0.6 s.
 void Keys(Buffer& out, int64_t at, int pitch, double vel);
+// A plucked synth: a saw whose filter closes fast, for arpeggios.
+void Pluck(Buffer& out, int64_t at, int pitch, double vel);
+// A clavinet-like chop: a thin pulse, bright and short.
+void Clav(Buffer& out, int64_t at, int pitch, double vel);
 
 // A small room: the reverberation alone (mix it under the dry sound).
 Buffer Room(const Buffer& in);

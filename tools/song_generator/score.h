@@ -67,6 +67,7 @@ struct ChordSpan {
 struct Score {
     int bpm = 100;
     Style style = Style::Bounce;
+    Voice opponentVoice = Voice::Deep;
     int64_t totalSamples = 0;
     int64_t musicEndTick = 0;  // end of the outro
     int introBars = 2;

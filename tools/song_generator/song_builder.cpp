@@ -43,6 +43,11 @@ std::string Kilobytes(const std::string& path) {
 
 }  // namespace
 
+std::string ContentFolder(const SongDescription& song, const std::string& assetsRoot) {
+    if (song.pack.empty()) return assetsRoot;
+    return (std::filesystem::path(assetsRoot) / "packs" / song.pack).string();
+}
+
 std::vector<std::string> LevelTexts(const SongDescription& song) {
     const Score score = Compose(song);
     std::vector<std::string> texts;
@@ -89,7 +94,7 @@ BuildResult BuildSong(const SongDescription& song, const BuildOptions& options) 
     }
 
     namespace fs = std::filesystem;
-    const fs::path root(options.outRoot);
+    const fs::path root(ContentFolder(song, options.outRoot));
     for (size_t i = 0; i < texts.size(); ++i) {
         const std::string path = (root / "Level" / LevelFileName(song.file, kDifficulties[i])).string();
         if (!engine::Resources::WriteFileAtomic(path, texts[i])) problems.push_back(song.id + ": could not write " + path);

@@ -11,7 +11,7 @@
 namespace songgen {
 
 struct BuildOptions {
-    std::string outRoot = "assets";  // gets Level/ and MusicData/
+    std::string outRoot = "assets";  // gets Level/ and MusicData/ (a pack's song: packs/<pack>/ gets them)
     bool audio = true;
     std::string wavFolder;  // when set, the rendered tracks are also kept there as WAV files
     Mp3Settings mp3;
@@ -22,6 +22,10 @@ struct BuildResult {
     std::vector<std::string> problems;  // empty when everything was made and checked
     bool ok() const { return problems.empty(); }
 };
+
+// Where a song's Level/ and MusicData/ go under an assets folder: the folder
+// itself, or its pack's folder "packs/<pack>" for a song kept out of the build.
+std::string ContentFolder(const SongDescription& song, const std::string& assetsRoot);
 
 // The three level texts in the order easy, normal, hard.
 std::vector<std::string> LevelTexts(const SongDescription& song);

@@ -93,14 +93,36 @@ bool ParseKey(const std::string& text, int& root, bool& minor) {
     return true;
 }
 
+constexpr Style kStyles[] = {Style::Calm, Style::Bounce, Style::Drive, Style::Swing,
+                             Style::Funk, Style::Electro, Style::Latin};
+constexpr Voice kVoices[] = {Voice::Deep, Voice::Bright, Voice::Robot, Voice::Husky};
+
 bool ParseStyle(const std::string& text, Style& style) {
-    for (Style s : {Style::Calm, Style::Bounce, Style::Drive, Style::Swing}) {
+    for (Style s : kStyles) {
         if (text == StyleName(s)) {
             style = s;
             return true;
         }
     }
     return false;
+}
+
+bool ParseVoice(const std::string& text, Voice& voice) {
+    for (Voice v : kVoices) {
+        if (text == VoiceName(v)) {
+            voice = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+// "a, b, c" of every name.
+template <class T, size_t N>
+std::string NameList(const T (&all)[N], const char* (*name)(T)) {
+    std::string out;
+    for (T v : all) out += (out.empty() ? "" : ", ") + std::string(name(v));
+    return out;
 }
 
 bool CheckShownText(Reader& r, const char* key, const std::string& text) {
@@ -148,8 +170,21 @@ const char* StyleName(Style style) {
         case Style::Bounce: return "bounce";
         case Style::Drive: return "drive";
         case Style::Swing: return "swing";
+        case Style::Funk: return "funk";
+        case Style::Electro: return "electro";
+        case Style::Latin: return "latin";
     }
     return "bounce";
+}
+
+const char* VoiceName(Voice voice) {
+    switch (voice) {
+        case Voice::Deep: return "deep";
+        case Voice::Bright: return "bright";
+        case Voice::Robot: return "robot";
+        case Voice::Husky: return "husky";
+    }
+    return "deep";
 }
 
 const char* SideName(Side side) { return side == Side::Player ? "player" : "opponent"; }
@@ -180,7 +215,8 @@ DescriptionRead ReadDescription(std::string_view jsonText) {
     }
     static const std::set<std::string> kKeys = {"id",      "file",    "title",      "singer",     "bpm",
                                                 "length",  "seed",    "style",      "key",        "density",
-                                                "echo",    "sections", "intro_bars", "outro_bars"};
+                                                "echo",    "sections", "intro_bars", "outro_bars",
+                                                "voice",   "pack",    "long_notes"};
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (!kKeys.count(it.key())) {
             out.error = "unknown key \"" + it.key() + "\"";
@@ -190,7 +226,7 @@ DescriptionRead ReadDescription(std::string_view jsonText) {
 
     Reader r{doc, {}};
     SongDescription& song = out.song;
-    std::string why, style, key;
+    std::string why, style, key, voice;
     double seed = 0;
     const bool read = r.Text("id", song.id, true) && r.Text("file", song.file, false) &&
                       r.Text("title", song.title, true) && r.Text("singer", song.singer, true) &&
@@ -198,7 +234,9 @@ DescriptionRead ReadDescription(std::string_view jsonText) {
                       r.Number("length", kMinLength, kMaxLength, song.length, true) &&
                       r.Number("seed", 0, 9007199254740991.0, seed, true) && r.Text("style", style, true) &&
                       r.Text("key", key, true) && r.Number("density", 0, 1, song.density, false) &&
-                      r.Bool("echo", song.echo) && r.Int("intro_bars", 1, 16, song.introBars, false) &&
+                      r.Bool("echo", song.echo) && r.Text("voice", voice, false) && r.Text("pack", song.pack, false) &&
+                      r.Bool("long_notes", song.longNotes) &&
+                      r.Int("intro_bars", 1, 16, song.introBars, false) &&
                       r.Int("outro_bars", 1, 16, song.outroBars, false) && ReadSections(r, song);
     if (!read) {
         out.error = r.error;
@@ -219,12 +257,20 @@ DescriptionRead ReadDescription(std::string_view jsonText) {
         out.error = "\"file\" cannot name a file: " + why;
         return out;
     }
+    if (doc.contains("pack") && !engine::Resources::IsValidId(song.pack, &why)) {
+        out.error = "\"pack\" cannot name a folder: " + why;
+        return out;
+    }
     if (!CheckShownText(r, "title", song.title) || !CheckShownText(r, "singer", song.singer)) {
         out.error = r.error;
         return out;
     }
     if (!ParseStyle(style, song.style)) {
-        out.error = "\"style\" must be one of calm, bounce, drive, swing (not \"" + style + "\")";
+        out.error = "\"style\" must be one of " + NameList(kStyles, StyleName) + " (not \"" + style + "\")";
+        return out;
+    }
+    if (!voice.empty() && !ParseVoice(voice, song.voice)) {
+        out.error = "\"voice\" must be one of " + NameList(kVoices, VoiceName) + " (not \"" + voice + "\")";
         return out;
     }
     if (!ParseKey(key, song.keyRoot, song.minor)) {

@@ -1,6 +1,7 @@
 #pragma once
 // One song as its author describes it (tools/songs/<id>.json): names, tempo,
-// length, seed, style, key and which side sings each section.
+// length, seed, style, key, the opponent's voice, which side sings each
+// section, and the pack its files go to when it is not in the build.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +10,9 @@
 namespace songgen {
 
 enum class Side { Opponent, Player };
-enum class Style { Calm, Bounce, Drive, Swing };
+enum class Style { Calm, Bounce, Drive, Swing, Funk, Electro, Latin };
+// The opponent's singing voice; the player always sings with one voice.
+enum class Voice { Deep, Bright, Robot, Husky };
 
 struct Section {
     Side side = Side::Opponent;
@@ -29,6 +32,11 @@ struct SongDescription {
     bool minor = false;
     double density = 0.5;  // 0: sparse melody cells, 1: busy ones
     bool echo = false;     // the player repeats the opponent's phrase note for note
+    Voice voice = Voice::Deep;
+    // Some bars are one long note from the downbeat, so even a fast song has notes to hold.
+    bool longNotes = false;
+    // The asset pack whose folder (assets/packs/<pack>/) gets the song's files; empty: the build's own.
+    std::string pack;
     int introBars = 2;
     int outroBars = 2;
     std::vector<Section> sections;
@@ -49,6 +57,7 @@ DescriptionRead ReadDescriptionFile(const std::string& path);
 double MusicSeconds(const SongDescription& song);
 
 const char* StyleName(Style style);
+const char* VoiceName(Voice voice);
 const char* SideName(Side side);
 
 // The two-character keys that some level readers expand by plain text

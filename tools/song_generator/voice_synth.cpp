@@ -29,17 +29,28 @@ struct Timbre {
     double gain;
 };
 
-const Timbre& TimbreOf(Side side) {
-    static const Timbre opponent{{kO, kA, kU}, 0.9, 0.45, 0.3, 4.8, 0.32, 0.025, 1.4};
+const Timbre& TimbreOf(Side side, Voice voice) {
     static const Timbre player{{kA, kE, kO}, 1.12, 0.0, 0.5, 5.6, 0.38, 0.035, 0.9};
-    return side == Side::Player ? player : opponent;
+    static const Timbre deep{{kO, kA, kU}, 0.9, 0.45, 0.3, 4.8, 0.32, 0.025, 1.4};
+    // Opponents of other voices: a clear one, a square-wave one that barely wavers, a breathy one.
+    static const Timbre bright{{kA, kE, kO}, 1.04, 0.15, 0.4, 5.2, 0.3, 0.03, 1.1};
+    static const Timbre robot{{kO, kA, kE}, 0.96, 0.9, 0.25, 7.5, 0.05, 0.0, 1.0};
+    static const Timbre husky{{kA, kO, kU}, 0.84, 0.2, 0.5, 4.2, 0.26, 0.09, 1.3};
+    if (side == Side::Player) return player;
+    switch (voice) {
+        case Voice::Deep: return deep;
+        case Voice::Bright: return bright;
+        case Voice::Robot: return robot;
+        case Voice::Husky: return husky;
+    }
+    return deep;
 }
 
 constexpr double kAttackSeconds = 0.012;
 constexpr double kLegatoSeconds = 0.12;
 
-void SingNote(std::vector<float>& out, const VoiceNote& n, const VoiceNote* previous, Rng& rng) {
-    const Timbre& t = TimbreOf(n.side);
+void SingNote(std::vector<float>& out, const VoiceNote& n, const VoiceNote* previous, Voice voice, Rng& rng) {
+    const Timbre& t = TimbreOf(n.side, voice);
     const Vowel& v = t.vowels[n.vowel % 3];
     const int64_t release = VoiceReleaseSamples();
     const int64_t length = n.hold + release;
@@ -93,7 +104,7 @@ std::vector<float> RenderVoices(const Score& score, uint64_t seed, float peak) {
     std::vector<float> out(static_cast<size_t>(std::max<int64_t>(score.totalSamples, 0)), 0.0f);
     Rng rng(seed ^ 0x766F696365ull);
     for (size_t i = 0; i < score.voice.size(); ++i)
-        SingNote(out, score.voice[i], i > 0 ? &score.voice[i - 1] : nullptr, rng);
+        SingNote(out, score.voice[i], i > 0 ? &score.voice[i - 1] : nullptr, score.opponentVoice, rng);
     float most = 0;
     for (float x : out) most = std::max(most, std::fabs(x));
     if (most > 0)

@@ -1,7 +1,7 @@
 #pragma once
 // The singers: a sung-like tone for every note of the score, on the voices
-// track. A saw (the opponent's buzzier, lower and darker; the player's
-// brighter and higher) through three vowel formants, with a scoop into each
+// track. A saw (the opponent's in the score's opponent voice, by default
+// buzzier, lower and darker; the player's brighter and higher) through three vowel formants, with a scoop into each
 // note, vibrato that grows on held notes and a soft consonant at the start.
 // Each note starts on its sample and stops before the next begins.
 #include <cstdint>

@@ -105,6 +105,59 @@ Canvas Canvas::Shrunk(int f) const {
     return out;
 }
 
+namespace {
+
+// For each of `to` pixels along a line of `from`: the source pixels it covers and how much of each.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+std::vector<Span> Spans(int from, int to) {
+    std::vector<Span> spans(static_cast<size_t>(std::max(to, 0)));
+    const double f = static_cast<double>(from) / std::max(to, 1);
+    for (int i = 0; i < to; ++i) {
+        const double a = i * f, b = (i + 1) * f;
+        Span& s = spans[static_cast<size_t>(i)];
+        s.first = static_cast<int>(std::floor(a));
+        for (int j = s.first; j < from && j < b; ++j)
+            s.weights.push_back(static_cast<float>((std::min(b, j + 1.0) - std::max(a, static_cast<double>(j))) / f));
+    }
+    return spans;
+}
+
+}  // namespace
+
+Canvas Canvas::Resized(int width, int height) const {
+    const std::vector<Span> across = Spans(w_, width), down = Spans(h_, height);
+    // Rows first, then columns; premultiplied, so edges keep their colour.
+    Canvas rows(width, h_);
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Span& s = across[static_cast<size_t>(x)];
+            Px sum;
+            for (size_t k = 0; k < s.weights.size(); ++k) {
+                const Px& p = px_[static_cast<size_t>(y) * w_ + s.first + static_cast<int>(k)];
+                const float w = s.weights[k];
+                sum.r += p.r * w, sum.g += p.g * w, sum.b += p.b * w, sum.a += p.a * w;
+            }
+            rows.px_[static_cast<size_t>(y) * width + x] = sum;
+        }
+    Canvas out(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Span& s = down[static_cast<size_t>(y)];
+        for (int x = 0; x < width; ++x) {
+            Px sum;
+            for (size_t k = 0; k < s.weights.size(); ++k) {
+                const Px& p = rows.px_[static_cast<size_t>(s.first + static_cast<int>(k)) * width + x];
+                const float w = s.weights[k];
+                sum.r += p.r * w, sum.g += p.g * w, sum.b += p.b * w, sum.a += p.a * w;
+            }
+            out.px_[static_cast<size_t>(y) * width + x] = sum;
+        }
+    }
+    return out;
+}
+
 Canvas Canvas::Cropped(int cx, int cy, int cw, int ch) const {
     Canvas out(cw, ch);
     for (int y = 0; y < ch; ++y)

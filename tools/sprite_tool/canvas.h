@@ -51,6 +51,8 @@ public:
     void Draw(const Canvas& src, int x, int y, float opacity = 1);
     // A box of this canvas scaled down by a whole factor, averaging pixels.
     Canvas Shrunk(int factor) const;
+    // The whole canvas scaled to width x height; each pixel the mean of the area it covers.
+    Canvas Resized(int width, int height) const;
     Canvas Cropped(int x, int y, int width, int height) const;
     // The smallest box holding every pixel with alpha above the threshold;
     // empty (x1 < x0) for a clear canvas. Whole pixels, x1 and y1 exclusive.

@@ -20,6 +20,15 @@ std::vector<std::unique_ptr<CharacterArt>> AllCharacters() {
     all.push_back(MakeMaestro());
     all.push_back(MakeOtto());
     all.push_back(MakeLuma());
+    all.push_back(MakePepper());
+    all.push_back(MakeMarina());
+    all.push_back(MakeGizmo());
+    all.push_back(MakeSprocket());
+    all.push_back(MakeFern());
+    all.push_back(MakeAstra());
+    all.push_back(MakeFrost());
+    all.push_back(MakeVesper());
+    all.push_back(MakeMaxim());
     return all;
 }
 

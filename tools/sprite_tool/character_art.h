@@ -11,6 +11,20 @@
 
 namespace sprite_tool {
 
+// How a character's sheet is cut: frames of each clip and the size it is kept at.
+struct SheetPlan {
+    int idleFrames = 8;  // one beat of the bob
+    // A sing pose is struck by blending rest into it at these amounts (past 1 overshoots), a miss likewise.
+    std::vector<float> strike = {1.22f, 1.08f, 0.98f, 1.0f};
+    std::vector<float> flinch = {1.15f, 1.0f, 0.93f};
+    // Frames are drawn at full size and kept at this share of it, at as many fewer pixels a unit, so
+    // the character stands as tall in the game. The frame, its feet and icon box must come out whole.
+    float scale = 1;
+
+    // Fewer frames at 60%: reads the same on a phone, at about a third of the bytes.
+    static SheetPlan Compact() { return {6, {1.2f, 1.04f, 1.0f}, {1.12f, 0.95f}, 0.6f}; }
+};
+
 // Lanes in order: 0 left, 1 down, 2 up, 3 right.
 enum class Dir { Left = 0, Down = 1, Up = 2, Right = 3 };
 constexpr Dir kDirs[] = {Dir::Left, Dir::Down, Dir::Up, Dir::Right};
@@ -33,6 +47,11 @@ public:
 
     // A bystander bobs from side to side instead of singing.
     virtual bool isBystander() const { return false; }
+    // Its side of the health bar.
+    virtual Rgba healthBarColour() const = 0;
+    virtual SheetPlan sheetPlan() const { return {}; }
+    // The asset pack it ships in ("" for the build); its files go to assets/packs/<pack>/.
+    virtual std::string pack() const { return {}; }
     // -1 the artwork faces the screen's left, +1 its right.
     float facing() const { return facing_; }
 
@@ -63,5 +82,14 @@ std::unique_ptr<CharacterArt> MakeNova();
 std::unique_ptr<CharacterArt> MakeMaestro();
 std::unique_ptr<CharacterArt> MakeOtto();
 std::unique_ptr<CharacterArt> MakeLuma();
+std::unique_ptr<CharacterArt> MakePepper();
+std::unique_ptr<CharacterArt> MakeMarina();
+std::unique_ptr<CharacterArt> MakeGizmo();
+std::unique_ptr<CharacterArt> MakeSprocket();
+std::unique_ptr<CharacterArt> MakeFern();
+std::unique_ptr<CharacterArt> MakeAstra();
+std::unique_ptr<CharacterArt> MakeFrost();
+std::unique_ptr<CharacterArt> MakeVesper();
+std::unique_ptr<CharacterArt> MakeMaxim();
 
 }  // namespace sprite_tool

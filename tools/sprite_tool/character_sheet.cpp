@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace sprite_tool {
@@ -14,11 +15,20 @@ std::string FrameName(const std::string& prefix, int i) {
     return prefix + buf;
 }
 
+// Size at the sheet's scale (whole, as WriteCharacter checks).
+int Kept(float size, const SheetPlan& plan) { return static_cast<int>(std::lround(size * plan.scale)); }
+
+// Drawn at full size, then kept at the sheet's scale.
+Canvas AtScale(const Canvas& full, const SheetPlan& plan) {
+    if (plan.scale == 1) return full;
+    return full.Resized(Kept(static_cast<float>(full.width()), plan), Kept(static_cast<float>(full.height()), plan));
+}
+
 Canvas Render(const CharacterArt& art, const Pose& pose, bool washed = false) {
     Canvas c(art.width(), art.height());
     art.Draw(c, pose);
     if (washed) Desaturate(c);
-    return c;
+    return AtScale(c, art.sheetPlan());
 }
 
 // Adds frames named prefix0000.. and returns their names.
@@ -45,15 +55,17 @@ void AddIcons(CharacterFrames& out, const CharacterArt& art) {
         Canvas full(art.width(), art.height());
         art.Draw(full, pose, true);
         out.sheet.Add(FrameName("icon", n++),
-                      full.Cropped(static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.size().x),
-                                   static_cast<int>(box.size().y)),
+                      AtScale(full.Cropped(static_cast<int>(box.x0), static_cast<int>(box.y0), static_cast<int>(box.size().x),
+                                           static_cast<int>(box.size().y)),
+                              art.sheetPlan()),
                       Trim::None);
     }
 }
 
 void BuildSinger(CharacterFrames& out, const CharacterArt& art) {
+    const SheetPlan plan = art.sheetPlan();
     std::vector<Pose> idle;
-    for (int i = 0; i < 8; ++i) idle.push_back(art.Idle(i / 8.0f));
+    for (int i = 0; i < plan.idleFrames; ++i) idle.push_back(art.Idle(static_cast<float>(i) / static_cast<float>(plan.idleFrames)));
     out.clips.push_back({"idle", AddFrames(out, art, "idle", idle), 24, false, "IdleSpeed"});
 
     const Pose rest = art.Rest();
@@ -62,9 +74,9 @@ void BuildSinger(CharacterFrames& out, const CharacterArt& art) {
         const Pose sing = art.Sing(d);
         // Strike past the pose, then settle into it.
         std::vector<Pose> strike;
-        for (float t : {1.22f, 1.08f, 0.98f, 1.0f}) strike.push_back(Blend(rest, sing, t));
-        strike[0].mouthOpen = sing.mouthOpen * 0.8f;
-        strike[3].mouthOpen = sing.mouthOpen * 0.9f;
+        for (float t : plan.strike) strike.push_back(Blend(rest, sing, t));
+        strike.front().mouthOpen = sing.mouthOpen * 0.8f;
+        strike.back().mouthOpen = sing.mouthOpen * 0.9f;
         out.clips.push_back({"sing" + lane, HeldTo(AddFrames(out, art, "sing" + lane, strike), 7), 24, false, ""});
 
         // A held note: the voice wavers and the body with it.
@@ -85,7 +97,7 @@ void BuildSinger(CharacterFrames& out, const CharacterArt& art) {
 
         const Pose miss = art.Miss(d);
         std::vector<Pose> flinch;
-        for (float t : {1.15f, 1.0f, 0.93f}) flinch.push_back(Blend(rest, miss, t));
+        for (float t : plan.flinch) flinch.push_back(Blend(rest, miss, t));
         out.clips.push_back({"miss" + lane, HeldTo(AddFrames(out, art, "miss" + lane, flinch, true), 7), 24, false, ""});
     }
 }
@@ -121,21 +133,40 @@ CharacterFrames BuildCharacter(const CharacterArt& art) {
     return out;
 }
 
+std::string ContentFolder(const std::string& assetsDir, const std::string& pack) {
+    return pack.empty() ? assetsDir : assetsDir + "/packs/" + pack;
+}
+
 bool WriteCharacter(const CharacterArt& art, const std::string& assetsDir, std::string* error) {
-    const CharacterFrames frames = BuildCharacter(art);
     const std::string id = art.id();
+    const SheetPlan plan = art.sheetPlan();
+    // The report below and the character's record give whole pixels; a scale must keep them whole.
+    const Box icon = art.IconBox();
+    for (float size : {static_cast<float>(art.width()), static_cast<float>(art.height()), art.width() / 2.0f, art.groundY(),
+                       icon.x0, icon.y0, icon.size().x, icon.size().y}) {
+        if (std::fabs(size * plan.scale - std::round(size * plan.scale)) > 1e-3f) {
+            if (error) *error = id + ": at the sheet's scale a frame measure comes out between pixels";
+            return false;
+        }
+    }
+    const CharacterFrames frames = BuildCharacter(art);
+    const float pixelsPerUnit = 100 * plan.scale;
     char note[240];
     std::snprintf(note, sizeof note,
-                  "%s: every untrimmed frame is %d x %d pixels with the feet at x %d, y %d (y down); 100 pixels a "
+                  "%s: every untrimmed frame is %d x %d pixels with the feet at x %d, y %d (y down); %d pixels a "
                   "unit; faces the screen's %s",
-                  id.c_str(), art.width(), art.height(), art.width() / 2, static_cast<int>(art.groundY()),
+                  id.c_str(), Kept(static_cast<float>(art.width()), plan), Kept(static_cast<float>(art.height()), plan),
+                  Kept(art.width() / 2.0f, plan), Kept(art.groundY(), plan), static_cast<int>(std::lround(pixelsPerUnit)),
                   art.facing() < 0 ? "left" : "right");
-    if (!frames.sheet.Write(assetsDir + "/chars", id, 100, note, error)) return false;
+    const std::string folder = ContentFolder(assetsDir, art.pack());
+    std::error_code ec;
+    std::filesystem::create_directories(folder + "/chars", ec);
+    if (!frames.sheet.Write(folder + "/chars", id, pixelsPerUnit, note, error)) return false;
     const std::string atlas = "chars/" + id + ".xml";
     const auto controller = art.isBystander() ? BystanderController(atlas, frames.clips, error)
                                               : SingerController(atlas, frames.clips, error);
     if (controller.empty()) return false;
-    std::ofstream out(assetsDir + "/chars/" + id + "_anim.json", std::ios::binary);
+    std::ofstream out(folder + "/chars/" + id + "_anim.json", std::ios::binary);
     out << controller.dump(2) << "\n";
     if (!out) {
         if (error) *error = "could not write the animator controller of " + id;

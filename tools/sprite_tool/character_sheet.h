@@ -24,7 +24,9 @@ struct CharacterFrames {
 CharacterFrames BuildCharacter(const CharacterArt& art);
 // Washes a miss frame out toward a cold grey.
 void Desaturate(Canvas& canvas);
-// Writes <assets>/chars/<id>.png, .xml and _anim.json.
+// Where content of a pack goes under the assets folder: the folder itself for the build ("" pack).
+std::string ContentFolder(const std::string& assetsDir, const std::string& pack);
+// Writes <assets>/chars/<id>.png, .xml and _anim.json (under packs/<pack>/ for a pack's character).
 bool WriteCharacter(const CharacterArt& art, const std::string& assetsDir, std::string* error);
 
 }  // namespace sprite_tool

@@ -38,6 +38,7 @@ public:
         build_.neckToHead = 54;
     }
     std::string id() const override { return "luma"; }
+    Rgba healthBarColour() const override { return Hex(0x63d6bf); }
     int width() const override { return 440; }
     int height() const override { return 420; }
     Box IconBox() const override { return {122, 38, 318, 234}; }

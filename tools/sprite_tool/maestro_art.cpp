@@ -38,6 +38,7 @@ public:
         build_.footSpread = 20;
     }
     std::string id() const override { return "maestro"; }
+    Rgba healthBarColour() const override { return Hex(0xd8324f); }
     int width() const override { return 460; }
     int height() const override { return 440; }
     Box IconBox() const override { return {130, 42, 330, 242}; }

@@ -38,6 +38,7 @@ public:
         build_.footSpread = 22;
     }
     std::string id() const override { return "nova"; }
+    Rgba healthBarColour() const override { return Hex(0xffbf2e); }
     int width() const override { return 420; }
     int height() const override { return 380; }
     Box IconBox() const override { return {115, 52, 305, 242}; }

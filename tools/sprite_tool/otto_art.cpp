@@ -38,6 +38,7 @@ public:
         build_.footSpread = 36;
     }
     std::string id() const override { return "otto"; }
+    Rgba healthBarColour() const override { return Hex(0x3d62b0); }
     int width() const override { return 500; }
     int height() const override { return 440; }
     Box IconBox() const override { return {140, 56, 340, 256}; }

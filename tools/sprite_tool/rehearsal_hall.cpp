@@ -13,6 +13,7 @@ namespace {
 class RehearsalHall : public StageArt {
 public:
     std::string id() const override { return "tutorial"; }
+    std::vector<std::string> songs() const override { return {"tutorial"}; }
     std::vector<StagePlace> Places() const override {
         return {{"opponent", "maestro", {470, 1290}}, {"player", "nova", {975, 1310}}, {"girlfriend", "luma", {722, 1205}}};
     }

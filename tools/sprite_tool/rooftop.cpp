@@ -13,6 +13,7 @@ namespace {
 class Rooftop : public StageArt {
 public:
     std::string id() const override { return "week1"; }
+    std::vector<std::string> songs() const override { return {"week1-porch-lights", "week1-paper-boats", "week1-night-drive"}; }
     std::vector<StagePlace> Places() const override {
         return {{"opponent", "otto", {450, 1300}}, {"player", "nova", {985, 1315}}, {"girlfriend", "luma", {722, 1200}}};
     }

@@ -2,9 +2,10 @@
 // Our stages: a portrait picture behind everything, at 100 pixels a unit so
 // the characters' sheets stand in it at their own size; a picture of what
 // stands in front of the characters; and where each character's feet go,
-// written beside them as layout.json. The pictures are 1440 x 2160: the
+// written beside them as layout.json. The pictures are drawn 1440 x 2160: the
 // 1080 x 1920 middle is the stage as framed at rest, the rest a margin for
-// the camera to pan and zoom into without showing an edge.
+// the camera to pan and zoom into without showing an edge. A stage may keep
+// its pictures smaller (layout.json then gives every measure at that size).
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     // Clear where nothing stands in front.
     virtual Canvas Front() const = 0;
     virtual std::vector<StagePlace> Places() const = 0;
+    // The songs played on it, each with its own stage map record.
+    virtual std::vector<std::string> songs() const = 0;
+    // The asset pack it ships in ("" for the build); its files go to assets/packs/<pack>/.
+    virtual std::string pack() const { return {}; }
+    // The share of the drawn size its pictures are kept at.
+    virtual float pictureScale() const { return 1; }
 };
 
 inline constexpr int kStageWidth = 1440, kStageHeight = 2160;
@@ -36,7 +43,13 @@ inline constexpr int kViewX = 180, kViewY = 120, kViewWidth = 1080, kViewHeight 
 std::vector<std::unique_ptr<StageArt>> AllStages();
 std::unique_ptr<StageArt> MakeRehearsalHall();
 std::unique_ptr<StageArt> MakeRooftop();
-// Writes <assets>/maps/<id>/background.png, front.png and layout.json.
+std::unique_ptr<StageArt> MakeNightMarket();
+std::unique_ptr<StageArt> MakeHarbour();
+std::unique_ptr<StageArt> MakeWorkshop(bool afterHours);
+std::unique_ptr<StageArt> MakeGreenhouse();
+std::unique_ptr<StageArt> MakeSummit(bool aurora);
+std::unique_ptr<StageArt> MakeTheatre(bool gala);
+// Writes <assets>/maps/<id>/background.png, front.png and layout.json (under packs/<pack>/ for a pack's stage).
 bool WriteStage(const StageArt& stage, const std::string& assetsDir, std::string* error);
 
 }  // namespace sprite_tool

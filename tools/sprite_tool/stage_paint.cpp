@@ -18,6 +18,10 @@ void LightPool(Canvas& c, V2 at, float halfWidth, Rgba colour, float strength) {
     c.Fill(Shape::Ellipse(at, {halfWidth * 1.3f, halfWidth * 0.42f}), Radial(at, halfWidth * 1.3f, WithAlpha(colour, strength), WithAlpha(colour, 0)));
 }
 
+void LightMarks(Canvas& c, const std::vector<StagePlace>& places, Rgba colour, float strength) {
+    for (const StagePlace& p : places) LightPool(c, p.feet, p.role == "girlfriend" ? 190.0f : 150.0f, colour, strength);
+}
+
 void Vignette(Canvas& c, float fromY, float strength) {
     c.Fill(Rect(0, fromY, kStageWidth, kStageHeight), Linear({0, fromY}, Hex(0x0c0818, 0), {0, static_cast<float>(kStageHeight)}, Hex(0x0c0818, strength)));
     // And a little at the sides.

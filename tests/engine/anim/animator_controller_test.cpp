@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -216,4 +217,35 @@ TEST_F(AnimatorControllerTest, AnInstalledResolverSeesEveryReferenceOnce) {
     a->Play("b");
     a->Play("a");
     EXPECT_EQ(asked.size(), 3u);
+}
+
+// Content from outside the assets (an installed pack) brings a controller whose frames it finds itself;
+// the controller it was copied from still asks the engine's resolver.
+TEST_F(AnimatorControllerTest, ACopyWithItsOwnFramesShowsThemAndLeavesTheOriginalAlone) {
+    std::string error;
+    auto original = AnimatorController::Parse(R"({"states": [{"name": "a", "clip": {"frames": ["f0", "f1"], "fps": 12, "loop": true}}]})", &error);
+    ASSERT_TRUE(original) << error;
+    std::vector<std::string> asked;
+    auto own = original->WithFrames([&](std::string_view ref) {
+        asked.emplace_back(ref);
+        return Sprite::FromTexture(Texture::White(), "pack:" + std::string(ref));
+    });
+    ASSERT_NE(own, original);
+    EXPECT_EQ(own->states().size(), 1u);
+    EXPECT_EQ(own->FindState("a"), 0);
+
+    engine::Object* o = engine::Object::Create("packed");
+    auto* target = o->AddComponent<FakeTarget>();
+    o->AddComponent<Animator>()->SetController(own);
+    Step(10);
+    EXPECT_EQ(asked, (std::vector<std::string>{"f0", "f1"}));
+    EXPECT_EQ(target->shown.front(), "pack:f0");
+    EXPECT_NE(std::find(target->shown.begin(), target->shown.end(), "pack:f1"), target->shown.end());
+
+    FakeTarget* plain = nullptr;
+    Make(R"({"states": [{"name": "a", "clip": {"frames": ["f0"]}}]})", &plain);
+    Step(1);
+    EXPECT_EQ(plain->current(), "f0");  // the fixture's resolver, not the pack's
+    EXPECT_EQ(original->ResolveFrame("f1")->name, "f1");
+    EXPECT_EQ(asked.size(), 2u);
 }

@@ -291,3 +291,38 @@ TEST_F(AtlasTest, APictureInTheCacheIsHeldThroughTheSceneChangeThatDropsIt) {
 }
 
 }  // namespace
+
+// A sheet outside the assets folder (an installed pack's) reads like one inside it, its picture beside it.
+TEST_F(AtlasTest, ASheetFromAFileOutsideTheAssetsReadsItsPictureBesideIt) {
+    testing_support::TempDir pack;
+    WriteFile(pack.File("chars/hero.xml"), kHeroXml);
+    SavePng(pack.File("chars/hero.png"), 40, 40, Quadrant);
+    LogCapture log;
+    auto atlas = Atlas::LoadFile(pack.File("chars/hero.xml"));
+    EXPECT_TRUE(log.Entries().empty());
+    ASSERT_EQ(atlas->size(), 8u);
+    EXPECT_FALSE(atlas->texture()->isFallback());
+    EXPECT_EQ(atlas->texture()->width(), 40);
+    ASSERT_NE(atlas->Get("idle0010"), nullptr);
+    EXPECT_EQ(atlas->Get("idle0010")->frameSize, (Vec2{20, 16}));
+    EXPECT_EQ(Atlas::LoadFile(pack.File("chars/hero.xml")), atlas);  // cached
+    EXPECT_EQ(Atlas::Load("chars/hero.xml")->size(), 0u);  // the assets have none of it
+}
+
+TEST_F(AtlasTest, ASheetFileThatIsMissingOrReachesOutsideItsFolderSaysSo) {
+    testing_support::TempDir pack;
+    {
+        LogCapture log;
+        EXPECT_TRUE(Atlas::LoadFile(pack.File("none.xml"))->empty());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "Atlas not found: " + pack.File("none.xml")));
+    }
+    // The picture's name comes from the file; it may not climb out of the sheet's folder.
+    SavePng(pack.File("outside.png"), 4, 4, [](int, int) { return kRed; });
+    WriteFile(pack.File("sheets/a.xml"), R"(<TextureAtlas imagePath="../outside.png">
+        <SubTexture name="f" x="0" y="0" width="4" height="4"/></TextureAtlas>)");
+    LogCapture log;
+    auto atlas = Atlas::LoadFile(pack.File("sheets/a.xml"));
+    ASSERT_NE(atlas->Get("f"), nullptr);
+    EXPECT_TRUE(atlas->texture()->isFallback());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Refused picture path"));
+}
