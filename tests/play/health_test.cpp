@@ -58,6 +58,7 @@ TEST_F(HealthTest, HitsMissesAndTheOpponentsSinging) {
         session->isGhostTapping = c.ghostTapping;
         const int missesBefore = level->missCount;
         level->combo = 4;
+        player->voiceVolume = 0.5f;
         switch (c.action) {
             case PLAYER_HIT: level->HandleTouchSuccessNote(BoxAt(0)); break;
             case OPPONENT_HIT: level->HandleTouchSuccessNote(BoxAt(0, 1, 1.6f, true)); break;
@@ -84,6 +85,7 @@ TEST_F(HealthTest, HitsMissesAndTheOpponentsSinging) {
         EXPECT_EQ(level->missCount, missesBefore + (counted ? 1 : 0)) << "a miss counts even when it costs nothing";
         if (counted) {
             EXPECT_EQ(level->combo, 0);
+            EXPECT_EQ(player->voiceVolume, 0) << "the voice goes quiet on a slip";
         }
     }
 }
