@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/tween/tweens.h"
 #include "play/chart_event_actions.h"
@@ -37,6 +38,10 @@ protected:
     float CameraRate() const { return camera->orthographicSize / level->baseCameraSize; }
     float MapRate() const { return stage->object()->transform().localScale().x / level->baseMapScale; }
     static float In(const Character* c, const char* state) { return c->animator->IsInState(state) ? 1.0f : 0.0f; }
+    static Vorn::NoteEventItem Event(const std::string& name, const std::string& value1, const std::string& value2) {
+        return Vorn::NoteEventItem(Vorn::NoteEventItem::ID_FOR_ALL_NOTE, name + "-" + value1 + "-" + value2, name,
+                                   value1, value2, true, Vorn::NoteEventType::DATA_MUSIC_TRIGGER);
+    }
 
     std::vector<std::pair<float, float>> offsets;
 };
@@ -183,6 +188,77 @@ TEST_F(ChartEventActionsTest, GuardedValuesLeaveTheViewAndSpeedWhole) {
         EXPECT_TRUE(std::isfinite(camera->orthographicSize));
     }
     EXPECT_EQ(acted.size(), std::size(cases));
+}
+
+TEST_F(ChartEventActionsTest, WithSwappedSidesTheChartStillMeansItsOwnCharacters) {
+    // With the sides swapped the stage holds the chart's player in its opponent's role and back.
+    struct Case {
+        bool swapped;
+        const char* who;
+        const char* plays;
+    };
+    const Case cases[] = {
+        {false, "bf", "hero"},  {false, "dad", "rival"}, {false, "gf", "friend"}, {true, "bf", "rival"},
+        {true, "1", "rival"},   {true, "0", "hero"},     {true, "2", "friend"},
+    };
+    BuildStageLevel({{11.5f, 0}}, {});
+    ASSERT_TRUE(StartStagePlay());
+    for (const Case& c : cases) {
+        session->isSwapCharacter = c.swapped;
+        for (Character* ch : {hero, rival, friendChar}) ch->animator->Play("idle");
+        level->HandleEvent(Event("Play_Animation", "laugh", c.who));
+        for (Character* ch : {hero, rival, friendChar})
+            EXPECT_EQ(ch->animator->IsInState("laugh"), ch->object()->name() == c.plays)
+                << c.who << (c.swapped ? " swapped: " : ": ") << ch->object()->name();
+        Step(10);  // the animation's lock runs out
+    }
+    // The chart's player side, swapped, is the stage's opponent role: its list and its change.
+    session->isSwapCharacter = true;
+    stage->myPlayers.clear();
+    stage->opPlayers = {heroAlt};
+    level->HandleEvent(Event("Change_Character", "0", "hero-alt"));
+    EXPECT_EQ(stage->opPlayer.get(), heroAlt);
+    EXPECT_EQ(stage->myPlayer.get(), hero);
+    EXPECT_FALSE(rival->object()->activeSelf());
+    ASSERT_EQ(stage->opPlayers.size(), 2u) << "the one replaced joins its side's list";
+    EXPECT_EQ(stage->opPlayers[1].get(), rival);
+    session->isSwapCharacter = false;
+}
+
+TEST_F(ChartEventActionsTest, WhatAnEventCannotFindIsLoggedAndChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* value1;
+        const char* value2;
+        const char* logged;  // null: nothing is said
+    };
+    const Case cases[] = {
+        {"Play_Animation", "hey", "gf", "Can not find character to play animation"},
+        {"Change_Character", "gf", "friend2", nullptr},
+        {"Change_Character", "0", "nobody", "Can not find character name nobody"},
+        {"Change_Character", "7", "hero-alt", nullptr},
+        {"Lyric", "NoSuchLine", "hi", "Can not find TextAnimation component InGameShowText"},
+        {"Screen_Shake", "0.2", ",0.5", nullptr},
+    };
+    BuildStageLevel({{11.5f, 0}}, {});
+    ASSERT_TRUE(StartStagePlay());
+    // A stage without a friend and without a lyric line.
+    engine::World::Destroy(friendChar->object());
+    engine::World::Destroy(lyric->object());
+    Step();
+    for (const Case& c : cases) {
+        LogCapture log;
+        level->HandleEvent(Event(c.name, c.value1, c.value2));
+        Step();
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.name << " " << c.value1;
+        }
+        EXPECT_EQ(stage->myPlayer.get(), hero) << c.name << " " << c.value1;
+        EXPECT_TRUE(hero->object()->activeSelf()) << c.name << " " << c.value1;
+        EXPECT_EQ(stage->opPlayer.get(), rival) << c.name << " " << c.value1;
+        EXPECT_FALSE(engine::Tweens::IsTweening(stage->object())) << c.name << " " << c.value1;
+        EXPECT_FALSE(engine::Tweens::IsTweening(camera->object())) << c.name << " " << c.value1;
+    }
 }
 
 TEST(ChartEventValueTest, WhichCharacterAChartMeans) {
