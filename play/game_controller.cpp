@@ -37,6 +37,8 @@
 #include "music/song.h"
 #include "music/video_site_video_player.h"
 #include "play/box_base.h"
+#include "play/camera_focus.h"
+#include "play/chart_event_actions.h"
 #include "play/game_play_record.h"
 #include "play/game_play_record_message.h"
 #include "play/game_ui.h"
@@ -249,6 +251,7 @@ void GameController::Update() {
     if (gameState == GameState::PLAYING || gameState == GameState::PAUSE_TUTORIAL) {
         if (canTouchedNote) HandleTouch();
         CheckAndUpdateTapAreaButtonGroup();
+        UpdateCameraFocusObject();
     }
     UpdateLaneKeyPoints();
 }
@@ -318,6 +321,7 @@ engine::Task GameController::CountDownToPlay(bool resume) {
     const float delay = resume ? 3.0f : std::fabs(3.0f - timeMoving);
     StartTask(StartPlayAfterDelay(delay, resume));
     if (GameUI* ui = gameUI.get()) ui->StartGameCount();
+    StartTask(PlayFirstZoom());
 }
 
 engine::Task GameController::StartPlayAfterDelay(float seconds, bool isResume) {
@@ -2120,10 +2124,26 @@ BeatTickEvent* GameController::GetBeatEvent() {
     return music ? &music->onBPMTick : nullptr;
 }
 
-void GameController::FocusCharacter(Character* character) {
-    focusedCharacter = character;
-    timeSinceLastPress = 0;
+void GameController::HandleEvent(const Vorn::NoteEventItem& item) { ChartEventActions(*this).Perform(item); }
+
+void GameController::FocusCharacter(Character* character) { CameraFocus(*this).FocusCharacter(character); }
+
+void GameController::LockFocusCharacter() {
+    isFocusLocked = true;
+    FocusCharacter(nullptr);
 }
+
+void GameController::UnlockFocusCharacter() { isFocusLocked = false; }
+
+void GameController::FocusObject(engine::Object* target) { CameraFocus(*this).FocusObject(target); }
+
+void GameController::UpdateCameraFocusObject() { CameraFocus(*this).UpdateFocusObject(); }
+
+void GameController::SetCameraZoom(float zoom, float duration) { CameraFocus(*this).SetCameraZoom(zoom, duration); }
+
+void GameController::SetMapZoom(float zoom, float duration) { CameraFocus(*this).SetMapZoom(zoom, duration); }
+
+engine::Task GameController::PlayFirstZoom() { return CameraFocus::FirstZoom(this); }
 
 // ---- Keyboard lanes ----
 

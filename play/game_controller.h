@@ -400,14 +400,25 @@ public:
     // Stops the background music and loads the session's game scene again at once.
     void ReloadScene() override;
 
-    // ---- Chart events and camera (with the chart-event actions) ----
+    // ---- Chart events and camera (ChartEventActions and CameraFocus do the work) ----
     // A chart event's action (camera zoom, animation, character change, lyric, shake, speed).
-    virtual void HandleEvent(const Vorn::NoteEventItem& /*item*/) {}
+    virtual void HandleEvent(const Vorn::NoteEventItem& item);
     // The song clock's beat event (the music controller's); none until the level has one.
     virtual BeatTickEvent* GetBeatEvent();
-    // Camera focus and stage zoom.
+    // Centres the stage on the character's inner edge (back to the middle for none or when locked).
     virtual void FocusCharacter(Character* character);
-    virtual void SetMapZoom(float /*zoom*/, float /*duration*/) {}
+    void LockFocusCharacter();
+    void UnlockFocusCharacter();
+    // The camera follows the object for SetTimeCameraFocusObject seconds (-1: until ended).
+    void FocusObject(engine::Object* target);
+    void SetTimeCameraFocusObject(float seconds) { focusObjectDuration = seconds; }
+    void OnFocusObjectReached() { isFocusObjectTimerOn = true; }
+    void UpdateCameraFocusObject();
+    // The camera shows 1 + zoom times closer; the map grows to 1 + zoom its load scale.
+    void SetCameraZoom(float zoom, float duration);
+    virtual void SetMapZoom(float zoom, float duration);
+    // The close-up the first countdown opens on, once a level.
+    engine::Task PlayFirstZoom();
 
 protected:
     engine::Task CountDownToPlay(bool resume);
