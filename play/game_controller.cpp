@@ -237,8 +237,8 @@ void GameController::Update() {
         timeSinceLastPress += dt;
         if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
             generationTime += dt;
-            lookAheadTime = generationTime < timeMoving ? generationTime
-                                                         : musicController->GetCurrentTimePlay() + timeMoving;
+            // Until the music plays the boxes are on their first travel, ahead of the song clock.
+            lookAheadTime = !musicStarted_ ? generationTime : musicController->GetCurrentTimePlay() + timeMoving;
             const LevelController* session = Session();
             // Boxes made now are placed for after this frame's move, which comes next.
             moveAhead_ = boxSpeed * dt;
@@ -2097,9 +2097,12 @@ void GameController::SkipTime(float seconds) {
     boxSquareLongPool.ReturnAll();
     boxNumPool.ReturnAll();
     for (auto& [key, pool] : specialBoxPoolHash) pool.ReturnAll();
+    // Before the music plays, the first travel is still to come: the lanes go ahead by the skip alone,
+    // or every note would meet the line a travel time early.
+    const float travel = musicStarted_ ? timeMoving + seconds : seconds;
     if (engine::Object* container = boxsContainer.get())
-        container->transform().Translate({0, (isNoteDownToUp ? 1.0f : -1.0f) * boxSpeed * (timeMoving + seconds), 0});
-    generationTime += timeMoving + seconds;
+        container->transform().Translate({0, (isNoteDownToUp ? 1.0f : -1.0f) * boxSpeed * travel, 0});
+    generationTime += travel;
     music->SkipNoteToTime(target);
     if (DataEventHandler* events = DataEventHandler::ins.get()) events->SkipEventToTime(target);
 }
@@ -2240,6 +2243,8 @@ void GameController::NextLevelCorFinish() {
 
 void GameController::replay() {
     ResetPlayStats();
+    musicStarted_ = false;
+    travelStartGeneration_ = -1;
     if (MusicController* music = musicController.get()) music->SetCanStartGame(true);
 }
 

@@ -5,6 +5,7 @@
 // of a song with the music and notes still meeting, and a replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -268,6 +269,34 @@ TEST_P(PauseTest, ThePauseHoldsEverythingAndAfterItEveryNoteStillMeetsItsBeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, PauseTest, testing::Range(0, 4));
+
+TEST_F(LevelRoadTest, ASongWithAStartTimeBeginsThereWithItsNotesOnTheBeat) {
+    std::string error;
+    ASSERT_TRUE(scenes::StartFreePlay(Song::TutorialId, DifficultMode::normal, error)) << error;
+    session = LevelController::ins.get();
+    session->GetCurrentSong()->startTime = 20;
+    engine::SceneManager::LoadScene(LevelController::GetSceneGameName());
+    Step(2);
+    AddAutoPlay();
+    GameController* level = Level();
+    std::vector<float> offsets;
+    std::vector<float> times;
+    level->onTouchBox.AddListener([&](BoxBase* b) {
+        if (b && !b->isOpponent) {
+            offsets.push_back(level->lastHitOffsetMs);
+            times.push_back(b->noteStartTime);
+        }
+    });
+    ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, kMinute));
+    session->GetCurrentSong()->startTime = 0;
+    const auto record = level->PlayRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->MissCount, 0);
+    ASSERT_FALSE(times.empty());
+    // Nothing before the start time is played.
+    EXPECT_GE(*std::min_element(times.begin(), times.end()), 20 - 0.5f);
+    for (size_t i = 0; i < offsets.size(); ++i) EXPECT_LE(std::fabs(offsets[i]), 1000.0f / 60) << "note " << i;
+}
 
 TEST_F(LevelRoadTest, FocusLossPausesOnlyDuringPlay) {
     StartFreePlay(Song::TutorialId);
