@@ -131,6 +131,19 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
     EXPECT_EQ(session->numRevival, 0);
 }
 
+TEST_F(LevelRoadTest, FreePlayNextGoesToTheFollowingSongOfTheList) {
+    StartFreePlay(Song::TutorialId);
+    AddAutoPlay()->pressResultNext = true;
+    engine::Handle<GameController> first(Level());
+    ASSERT_TRUE(StepUntil([&] { return first && first->isLevelFinished(); }, kMinute));
+    const int score = first->score;
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != first.get() && Level()->isStarted; }, 20 * 60));
+    EXPECT_EQ(session->currentSongId, 1);
+    EXPECT_EQ(Level()->songID, session->listSong[1]->id);
+    EXPECT_EQ(session->currentScore, score);
+    EXPECT_EQ(session->gameMode, GameMode::FreePlay);
+}
+
 TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
     // An old player (past the free-revival launches) losing late in the song gets the ad offer.
     engine::Prefs::SetInt(PlayerCounters::kLaunchCountKey, GameConstants::MAX_LAUNCHES_FOR_FREE_REVIVAL + 1);
