@@ -4,9 +4,13 @@
 //   --song ID [--difficulty easy|normal|hard]   free play on that song
 //   --autoplay                                  every player note touched on time
 //   --autoplay=none                             no note touched
+//   --week N [--difficulty easy|normal|hard]    story week N from its first song
 // With --song the binary prints the play record as one JSON line when the
-// level ends, and exits.
+// level ends, and exits. With --week it prints one such line per song; with
+// --autoplay it goes on through each result screen's next button and exits
+// after the week-clear screen (or when a song is lost).
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "play/auto_play.h"
 #include "play/game_controller.h"
 #include "play/game_play_record.h"
+#include "play/game_ui.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 
@@ -24,6 +29,7 @@ namespace {
 
 struct GameFlags {
     std::string song;
+    int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
 };
@@ -34,7 +40,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty") {
+        if (a == "--song" || a == "--difficulty" || a == "--week") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -42,6 +48,14 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--week") {
+                char* end = nullptr;
+                const long week = std::strtol(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0' || week < 0 || week > 1000) {
+                    error = "--week takes a week number, not '" + v + "'";
+                    return false;
+                }
+                flags.week = static_cast<int>(week);
             } else if (!scenes::ParseDifficulty(v, flags.difficulty)) {
                 error = "--difficulty is easy, normal or hard, not '" + v + "'";
                 return false;
@@ -56,18 +70,34 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             rest.push_back(argv[i]);
         }
     }
-    if (difficultyGiven && flags.song.empty()) {
-        error = "--difficulty needs --song";
+    if (!flags.song.empty() && flags.week >= 0) {
+        error = "--song and --week do not go together";
+        return false;
+    }
+    if (difficultyGiven && flags.song.empty() && flags.week < 0) {
+        error = "--difficulty needs --song or --week";
         return false;
     }
     return true;
 }
 
 int exitCode = 0;
+// A story week goes on after each song; free play ends with its one song.
+bool throughWeek = false;
 
-// Prints the record of the level that has just ended, once, and stops the run.
+void PrintRecord(GameController* level) {
+    engine::Json line;
+    std::shared_ptr<GamePlayRecord> record = level->PlayRecord();
+    line["play_record"] = record ? record->ToJson() : engine::Json::object();
+    std::printf("%s\n", line.dump().c_str());
+    std::fflush(stdout);
+}
+
+// Prints the record of each level as it ends, once, and stops the run when
+// the play is over.
 void WatchLevel() {
     static bool done = false;
+    static engine::Handle<GameController> printed;
     if (done) return;
     GameController* level = GameController::THIS.get();
     if (!level) return;
@@ -81,12 +111,17 @@ void WatchLevel() {
     // Headless, nobody is there to take a revival: the offer is declined.
     if (level->isRevivalOffered() && engine::Application::isHeadless()) level->gameOver();
     if (!level->isLevelFinished()) return;
+    if (printed.get() != level) {
+        printed = level;
+        PrintRecord(level);
+    }
+    const std::shared_ptr<GamePlayRecord> record = level->PlayRecord();
+    const bool lost = record && !record->IsWin;
+    const GameUI* ui = level->gameUI.get();
+    const engine::Object* weekClear = ui ? ui->gWeekClear.get() : nullptr;
+    // With the autoplay on, the result screen's next button takes the week on.
+    if (throughWeek && !lost && !(weekClear && weekClear->activeInHierarchy())) return;
     done = true;
-    engine::Json line;
-    std::shared_ptr<GamePlayRecord> record = level->PlayRecord();
-    line["play_record"] = record ? record->ToJson() : engine::Json::object();
-    std::printf("%s\n", line.dump().c_str());
-    std::fflush(stdout);
     engine::Application::Quit();
 }
 
@@ -102,19 +137,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "beatduel: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-                     "[--assets DIR] [--scene NAME] [--song ID [--difficulty easy|normal|hard]] "
+                     "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
                      "[--autoplay | --autoplay=none]\n");
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
     scenes::RegisterAll();
-    if (!flags.song.empty()) {
-        if (!scenes::StartFreePlay(flags.song, flags.difficulty, error)) {
+    if (!flags.song.empty() || flags.week >= 0) {
+        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)
+                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error);
+        if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
             return 1;
         }
-        if (flags.autoplay) engine::Object::Create("AutoPlay")->AddComponent<AutoPlay>();
+        throughWeek = flags.week >= 0 && flags.autoplay;
+        if (flags.autoplay) {
+            engine::Object* autoplay = engine::Object::Create("AutoPlay");
+            // It plays every song of the week, across their scenes.
+            autoplay->DontDestroyOnLoad();
+            autoplay->AddComponent<AutoPlay>()->pressResultNext = throughWeek;
+        }
         engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
     } else {
         const std::string first = config.firstScene.empty() ? scenes::FirstScene() : config.firstScene;

@@ -7,6 +7,8 @@
 #include "engine/time/time.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
+#include "play/game_ui.h"
+#include "play/vorn_game_result.h"
 
 int AutoPlay::NextFinger() {
     // Screen fingers 1 to 99; each note its own, so notes close together never wait for each other.
@@ -14,9 +16,32 @@ int AutoPlay::NextFinger() {
     return finger_;
 }
 
+void AutoPlay::PressResultNext(GameController* level) {
+    if (!pressResultNext || nextPressed_) return;
+    const GameUI* ui = level->gameUI.get();
+    engine::Object* screen = ui ? ui->gGameResult.get() : nullptr;
+    if (!screen || !screen->activeInHierarchy()) return;
+    if (auto* result = screen->GetComponent<VornGameResult>()) {
+        nextPressed_ = true;
+        result->OnClickBtnNext();
+    }
+}
+
 void AutoPlay::Update() {
     GameController* level = GameController::THIS.get();
-    if (!level || level->gameState != GameState::PLAYING) return;
+    if (!level) return;
+    if (level_.get() != level) {
+        // A new level numbers its boxes afresh.
+        level_ = level;
+        scheduled_.clear();
+        nextPressed_ = false;
+    }
+    PressResultNext(level);
+    if (level->gameState != GameState::PLAYING) {
+        // Touches booked before a pause land while nothing is judged: book them again after it.
+        scheduled_.clear();
+        return;
+    }
     engine::Camera* camera = level->mainCamera ? level->mainCamera.get() : engine::Camera::main();
     const float speed = level->boxSpeed * engine::Time::timeScale();
     if (!camera || speed <= 0) return;

@@ -3,13 +3,16 @@
 // moment its box meets the line, through simulated touches (a finger per
 // note on the note's lane at the tap line), and long notes are held until
 // their tail arrives. Headless runs and tests use it to play real levels to
-// their end; with it off the notes go by untouched.
+// their end; with it off the notes go by untouched. It may also press the
+// result screen's next button, so a run goes on through a story week.
 #include <functional>
 #include <unordered_set>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 
 class BoxBase;
+class GameController;
 
 class AutoPlay : public engine::Component {
 public:
@@ -17,6 +20,8 @@ public:
     std::function<bool(const BoxBase& box)> filter;
     // Seconds a long note is let go before its tail arrives (0: held to its end).
     double releaseEarly = 0;
+    // Presses "next" once on each level's result screen.
+    bool pressResultNext = false;
 
     // Seconds ahead a touch is booked: enough for the next frame at any rate.
     static constexpr double kHorizonSeconds = 0.05;
@@ -26,6 +31,9 @@ public:
 
 private:
     int NextFinger();
+    void PressResultNext(GameController* level);
+    engine::Handle<GameController> level_;  // the level the booked ids belong to
+    bool nextPressed_ = false;
     std::unordered_set<int> scheduled_;  // box ids already booked
     int finger_ = 0;
     int booked_ = 0;

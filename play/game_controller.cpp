@@ -40,12 +40,14 @@
 #include "play/camera_focus.h"
 #include "play/chart_event_actions.h"
 #include "play/game_play_record.h"
+#include "play/game_over_controller.h"
 #include "play/game_play_record_message.h"
 #include "play/game_ui.h"
 #include "play/in_game_animation_control.h"
 #include "play/note_theme_data.h"
 #include "play/text_score_bonus_effect.h"
 #include "play/tutorial_controller.h"
+#include "progress/boost_type.h"
 #include "progress/game_activity_center.h"
 #include "progress/song_play_activity.h"
 #include "services/ads_manager.h"
@@ -53,6 +55,7 @@
 #include "ui/common_popup.h"
 #include "ui/image_animate.h"
 #include "ui/player_counters.h"
+#include "ui/random_util.h"
 #include "ui/scene_loading.h"
 #include "ui/setting_controller.h"
 #include "ui/toast_manager.h"
@@ -195,7 +198,11 @@ void GameController::OnApplicationPause(bool paused) {
         if (gameState == GameState::PLAYING) PauseGame();
         return;
     }
-    if (gameState == GameState::PAUSE) ResumeGame();
+    if (gameState == GameState::PAUSE) {
+        // Whoever paused, play goes on; the pause panel goes with the pause.
+        if (GameUI* ui = gameUI.get()) ui->HidePausePanel();
+        ResumeGame();
+    }
     if (VideoSiteVideoPlayer* video = activeVideoPlayer.get()) video->Play();
 }
 
@@ -232,8 +239,8 @@ void GameController::Update() {
         timeSinceLastPress += dt;
         if (currentTimeMusic > static_cast<float>(timeWaitBeforStart)) {
             generationTime += dt;
-            lookAheadTime = generationTime < timeMoving ? generationTime
-                                                         : musicController->GetCurrentTimePlay() + timeMoving;
+            // Until the music plays the boxes are on their first travel, ahead of the song clock.
+            lookAheadTime = !musicStarted_ ? generationTime : musicController->GetCurrentTimePlay() + timeMoving;
             const LevelController* session = Session();
             // Boxes made now are placed for after this frame's move, which comes next.
             moveAhead_ = boxSpeed * dt;
@@ -313,15 +320,21 @@ void GameController::startGame(int mode) {
     if (mode == 1 && isStarted) return;
     isStarted = true;
     if (mode == 1) music->SetCanGenerateNextNote(true);
-    StartTask(CountDownToPlay(false));
+    StartCountDown(false);
+}
+
+void GameController::StartCountDown(bool resume) {
+    // One start sequence at a time: an older one would start the music a second time.
+    startTask_.Stop();
+    startTask_ = StartTask(CountDownToPlay(resume));
 }
 
 engine::Task GameController::CountDownToPlay(bool resume) {
     co_await engine::EndOfFrame();
     const float delay = resume ? 3.0f : std::fabs(3.0f - timeMoving);
-    StartTask(StartPlayAfterDelay(delay, resume));
     if (GameUI* ui = gameUI.get()) ui->StartGameCount();
     StartTask(PlayFirstZoom());
+    co_await StartPlayAfterDelay(delay, resume);
 }
 
 engine::Task GameController::StartPlayAfterDelay(float seconds, bool isResume) {
@@ -1829,11 +1842,55 @@ void GameController::EndSong() {
 
 engine::Task GameController::PlayAnimationList(std::vector<engine::Handle<engine::Object>> list, bool waitFirst,
                                                std::function<void()> done) {
-    onAnimationsDone = done;
+    onAnimationsDone = std::move(done);
     if (waitFirst) co_await engine::WaitSeconds(1);
     for (auto& h : list)
         if (engine::Object* o = h.get()) co_await RunAnimation(o);
+    FinishAnimations();
+}
+
+void GameController::FinishAnimations() {
+    // Cleared first: a skip pressed after the end must not run the end action again.
+    std::function<void()> done = std::move(onAnimationsDone);
+    onAnimationsDone = nullptr;
+    animationTask = {};
+    if (GameUI* ui = gameUI.get())
+        if (engine::Object* skip = ui->gButtonSkip.get()) skip->SetActive(false);
     if (done) done();
+}
+
+void GameController::SkipAnimation() {
+    if (!animationTask.IsRunning()) return;
+    for (auto& h : currentAnimations) {
+        engine::Object* o = h.get();
+        if (!o) continue;
+        auto* marker = o->GetComponent<InGameAnimationControl>();
+        if (!marker) marker = o->AddComponent<InGameAnimationControl>();
+        if (marker->isPlayed) continue;
+        if (!marker->canIgnore) break;
+        marker->isPlayed = true;
+    }
+    animationTask.Stop();
+    // A video cut short stops here; a later app resume must not start it again.
+    if (VideoSiteVideoPlayer* video = activeVideoPlayer.get()) {
+        video->Pause();
+        video->object()->SetActive(false);
+    }
+    activeVideoPlayer.reset();
+    animationTask = StartTask(PlayRemainingAnimations());
+}
+
+engine::Task GameController::PlayRemainingAnimations() {
+    const std::vector<engine::Handle<engine::Object>> list = currentAnimations;
+    for (auto& h : list) {
+        engine::Object* o = h.get();
+        if (!o) continue;
+        const auto* marker = o->GetComponent<InGameAnimationControl>();
+        if (!marker || !marker->isPlayed) co_await RunAnimation(o);
+        else o->SetActive(false);
+    }
+    if (GameUI* ui = gameUI.get()) ui->EndAnimation();
+    FinishAnimations();
 }
 
 engine::Task GameController::PlayStartAnimations() {
@@ -1953,8 +2010,14 @@ void GameController::Revival(bool halfHealth) {
     revivalOffered_ = false;
     if (LevelController* session = Session()) ++session->numRevival;
     if (HealthBar* bar = healthBar.get()) bar->SetPlayerHealth(halfHealth ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
-    if (MusicController* music = musicController.get())
-        music->SetTimePlayMusic(std::max(0.0f, music->GetCurrentTimePlay() - GameConstants::TIME_MUSIC_REWIND_ON_REVIVAL));
+    rewoundSeconds_ = 0;
+    if (MusicController* music = musicController.get()) {
+        // Never before the song's start: the lanes go back by what the music really went back.
+        const float now = music->GetCurrentTimePlay();
+        const float to = std::max(0.0f, now - GameConstants::TIME_MUSIC_REWIND_ON_REVIVAL);
+        music->SetTimePlayMusic(to);
+        rewoundSeconds_ = now - to;
+    }
     StartTask(ReviveLater());
 }
 
@@ -1964,7 +2027,8 @@ engine::Task GameController::ReviveLater() {
 }
 
 void GameController::ResumeAfterRevival() {
-    const float d = GameConstants::TIME_MUSIC_REWIND_ON_REVIVAL + timeMoving;
+    // Lost before the music began: the boxes go back to the start of their first travel.
+    const float d = musicStarted_ ? rewoundSeconds_ + timeMoving : std::max(0.0f, generationTime);
     generationTime -= d;
     if (engine::Object* container = boxsContainer.get())
         container->transform().Translate({0, (isNoteDownToUp ? -1.0f : 1.0f) * boxSpeed * d, 0});
@@ -1998,7 +2062,12 @@ void GameController::PauseGame() {
     // Only play and the countdown pause; a level that has ended stays ended.
     if (gameState != GameState::PLAYING && gameState != GameState::PREPARING && gameState != GameState::PAUSE_TUTORIAL)
         return;
-    if (gameState != GameState::PAUSE_TUTORIAL) gameState = GameState::PAUSE;
+    if (gameState != GameState::PAUSE_TUTORIAL) {
+        gameState = GameState::PAUSE;
+        // The countdown under way ends here; the resume runs a new one.
+        startTask_.Stop();
+        if (GameUI* ui = gameUI.get()) ui->StopGameCount();
+    }
     if (MusicController* music = musicController.get()) music->PauseMusic();
 }
 
@@ -2006,8 +2075,9 @@ void GameController::ResumeGame() {
     if (gameState != GameState::PAUSE) return;
     gameState = GameState::PREPARING;
     // A pause before the music began resumes the boxes' travel, not the music.
-    if (isStarted) StartTask(CountDownToPlay(musicStarted_));
+    if (isStarted) StartCountDown(musicStarted_);
     else startGame(1);
+    AdsManager::Instance()->hideBannerView(false);
 }
 
 void GameController::PauseTutorial() {
@@ -2031,11 +2101,18 @@ void GameController::SkipTime(float seconds) {
     boxSquareLongPool.ReturnAll();
     boxNumPool.ReturnAll();
     for (auto& [key, pool] : specialBoxPoolHash) pool.ReturnAll();
+    // Before the music plays, the first travel is still to come: the lanes go ahead by the skip alone,
+    // or every note would meet the line a travel time early.
+    const float travel = musicStarted_ ? timeMoving + seconds : seconds;
     if (engine::Object* container = boxsContainer.get())
-        container->transform().Translate({0, (isNoteDownToUp ? 1.0f : -1.0f) * boxSpeed * (timeMoving + seconds), 0});
-    generationTime += timeMoving + seconds;
+        container->transform().Translate({0, (isNoteDownToUp ? 1.0f : -1.0f) * boxSpeed * travel, 0});
+    generationTime += travel;
     music->SkipNoteToTime(target);
     if (DataEventHandler* events = DataEventHandler::ins.get()) events->SkipEventToTime(target);
+}
+
+void GameController::DebugSkipTimeStatic(float seconds) {
+    if (GameController* level = THIS.get()) level->DebugSkipTime(seconds);
 }
 
 // ---- Transitions and resets ----
@@ -2069,9 +2146,121 @@ void GameController::ResetBoxes(bool destroy) {
     heldBoxObjects.clear();
 }
 
-void GameController::GoToHome() {
-    AudioManager2::Instance()->StopBGM();
+void GameController::NextLevel() {
+    // One way out: a second press would skip a song and count the score twice.
+    if (leaving_) return;
+    leaving_ = true;
+    gameState = GameState::PRE_GAME_OVER;
+    TrackLevelComplete();
+    LevelController* session = Session();
+    if (session) session->AddScore(score);
+    std::shared_ptr<Song> next = session ? session->NextSong() : nullptr;
+    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    if (!next) {
+        GoToHome();
+        return;
+    }
+    if (session->gameMode == GameMode::FreePlay && !next->IsNoteUpUnlocked())
+        session->gameNoteDirection = NoteDirection::UP_TO_DOWN;
+    if (session->CanUnlockSong()) GameStatic::setSongStatus(next->id, 1);
+    if (!next->isIncludeInBuild && AssetDeliveryDownload::Instance()->weekId != next->weekId) {
+        // The pack comes first; the song keeps its place and a tried week stays a try.
+        session->keepSongIndex = true;
+        StartTask(LoadGameScene(next, session->gameMode, session->gameDifficultMode, session->IsTryWeek()));
+        return;
+    }
+    StartLoadNextLevel();
+    StartTask(NextLevelCor());
+}
+
+void GameController::OnBtnNextClick() {
+    const LevelController* session = Session();
+    if (session && session->IsClearWeek()) {
+        if (GameUI* ui = gameUI.get()) {
+            ui->ShowWeekClearScreen();
+            return;
+        }
+    }
+    NextLevel();
+}
+
+void GameController::OnBtnClearWeekClick() { NextLevel(); }
+
+void GameController::PreviousLevel() {
+    if (leaving_) return;
+    leaving_ = true;
+    gameState = GameState::PRE_GAME_OVER;
+    LevelController* session = Session();
+    if (session) session->AddScore(score);
+    // Decided before loading: a held load left behind would block the way home.
+    if (!session || !session->PreviousSong()) {
+        GoToHome();
+        return;
+    }
+    StartLoadNextLevel();
+    StartTask(NextLevelCor());
+}
+
+engine::Task GameController::NextLevelCor() {
     SceneLoading::Instance()->StartLoading();
+    // Real seconds: a level may have frozen its clock.
+    co_await engine::WaitRealSeconds(0.6);
+    AudioManager2::Instance()->StopBGM();
+    engine::Handle<GameController> self(this);
+    AdsManager::Instance()->ShowAdsAndLoading(
+        true,
+        [self](bool shown) {
+            if (GameController* level = self.get()) level->OnNextLevelAdShown(shown);
+        },
+        [self] {
+            if (GameController* level = self.get()) level->OnNextLevelAdClosed();
+        });
+}
+
+void GameController::OnNextLevelAdShown(bool shown) {
+    if (!shown) NextLevelCorFinish();
+}
+
+void GameController::OnNextLevelAdClosed() { NextLevelCorFinish(); }
+
+void GameController::NextLevelCorFinish() {
+    if (nextLevelFinished_) return;
+    nextLevelFinished_ = true;
+    GameOverController* over = nullptr;
+    if (GameUI* ui = gameUI.get())
+        if (engine::Object* screen = ui->gGameOver.get()) over = screen->GetComponent<GameOverController>();
+    const LevelController* session = Session();
+    if (over && over->isReplayPress && session) {
+        std::vector<BoostType> missing;
+        if (!session->isBoostHealth) missing.push_back(BoostType::Health);
+        if (session->HasGhostTappingItem() && !session->isGhostTapping) missing.push_back(BoostType::GhostTap);
+        if (!missing.empty()) {
+            const BoostType offer = missing[static_cast<size_t>(RandomUtil::Range(0, static_cast<int>(missing.size())))];
+            SceneLoading::Instance()->EndLoading();
+            // The offer lets the scene in when it is done.
+            over->ShowBoostItemAutoUse(offer);
+            return;
+        }
+    }
+    AllowActiveScene();
+}
+
+void GameController::replay() {
+    ResetPlayStats();
+    musicStarted_ = false;
+    travelStartGeneration_ = -1;
+    if (MusicController* music = musicController.get()) music->SetCanStartGame(true);
+}
+
+void GameController::GoToHome() {
+    if (homeRequested_) return;
+    homeRequested_ = true;
+    leaving_ = true;
+    AudioManager2::Instance()->StopBGM();
+    // A held load of the next song would hold the menus back behind it.
+    if (sceneLoadOperation) engine::SceneManager::CancelLoad(sceneLoadOperation);
+    SceneLoading::Instance()->StartLoading();
+    AdsManager::Instance()->showBannerView(false);
     StartTask(GoToHomeCor());
 }
 
@@ -2099,8 +2288,9 @@ void GameController::StartLoadNextLevel() {
     if (!sceneLoadOperation) StartTask(PreloadSceneHeld(LevelController::GetSceneGameName()));
 }
 
-// The hand-over with its loading screen and advertisement comes with the level transitions.
 void GameController::ReplayLevel() {
+    if (leaving_) return;
+    leaving_ = true;
     gameState = GameState::PRE_GAME_OVER;
     LevelController* session = Session();
     if (!session || !session->ReplaySong()) {
@@ -2108,8 +2298,7 @@ void GameController::ReplayLevel() {
         return;
     }
     StartLoadNextLevel();
-    SceneLoading::Instance()->StartLoading();
-    AllowActiveScene();
+    StartTask(NextLevelCor());
 }
 
 void GameController::ReloadScene() {

@@ -379,6 +379,9 @@ public:
     engine::Task PlayStartAnimations();
     engine::Task PlayEndAnimations();
     engine::Task PlayLoseAnimations();
+    // The skip button of the animations: passes what may be passed, plays the rest.
+    void SkipAnimation();
+    engine::Task PlayRemainingAnimations();
 
     // ---- Pause, resume, time skipping ----
     virtual void PauseGame();
@@ -387,12 +390,30 @@ public:
     void ResumeTutorial();
     // Jumps the song and the chart ahead by seconds.
     virtual void SkipTime(float seconds);
+    void DebugSkipTime(float seconds) { SkipTime(seconds); }
+    static void DebugSkipTimeStatic(float seconds);
 
     // ---- Transitions and resets ----
     virtual void ResetPlayStats();
     virtual void ResetBoxes(bool destroy);
+    // On to the session's next song (home when there is none).
+    virtual void NextLevel();
+    // The result screen's next: the week-clear screen after a story week's last song.
+    void OnBtnNextClick();
+    void OnBtnClearWeekClick();
+    virtual void PreviousLevel();
     virtual void GoToHome();
     virtual engine::Task GoToHomeCor();
+    void OnLoadFailHome() { GoToHome(); }
+    // Loading overlay, an interstitial, then the held scene comes in (once).
+    engine::Task NextLevelCor();
+    void OnNextLevelAdShown(bool shown);
+    void OnNextLevelAdClosed();
+    void NextLevelCorFinish();
+    // The counters and boxes reset, and the music may start again.
+    void replay();
+    // This level is being left: every further way out is ignored.
+    bool isLeaving() const { return leaving_; }
     // The game scene loading in the background, its activation held (once per level).
     virtual void StartLoadNextLevel();
     // The same song again (a story week from its first song).
@@ -421,7 +442,9 @@ public:
     engine::Task PlayFirstZoom();
 
 protected:
+    // Runs as the one start sequence; a pause stops it.
     engine::Task CountDownToPlay(bool resume);
+    void StartCountDown(bool resume);
     engine::Task StartPlayAfterDelay(float seconds, bool isResume);
     engine::Task ReviveLater();
     engine::Task WatchMusicLoad();
@@ -438,6 +461,8 @@ private:
     void ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& group);
     void RememberRestingLines();
     void FinishLevel();
+    // The running sequence is over: its handle and end action are cleared before the action runs.
+    void FinishAnimations();
 
     std::shared_ptr<GamePlayRecord> playRecord_;
     engine::Handle<engine::Object> defaultTextEffect_;
@@ -448,6 +473,11 @@ private:
     bool revivalOffered_ = false;
     bool lostReported_ = false;
     bool musicStarted_ = false;
+    bool leaving_ = false;
+    bool homeRequested_ = false;
+    bool nextLevelFinished_ = false;
+    engine::TaskHandle startTask_;  // the countdown and the boxes' first travel
+    float rewoundSeconds_ = 0;      // what the last revival really took off the music
     bool setUp_ = false;
     // generationTime when the boxes began their travel ahead of the music; below 0 when none is under way.
     float travelStartGeneration_ = -1;

@@ -257,8 +257,13 @@ void GameUI::ShowWeekClearScreen() {
 
 void GameUI::OnPauseButtonClick(engine::Object* panel) {
     if (panel) panel->SetActive(true);
+    pausePanel_ = panel;
     if (GameController* level = Level()) level->PauseGame();
     Ads()->showBannerView(false);
+}
+
+void GameUI::HidePausePanel() {
+    if (engine::Object* panel = pausePanel_.get()) panel->SetActive(false);
 }
 
 void GameUI::OnPauseScreenPlayButtonClick(engine::Object* panel) {
@@ -297,9 +302,12 @@ engine::Task GameUI::LeaveGameOver(bool replay) {
     AudioManager2::Instance()->StopBGM();
     PlaySfx("gameOverEnd");
     if (engine::Object* screen = gGameOver.get())
-        if (auto* controller = screen->GetComponent<GameOverController>())
+        if (auto* controller = screen->GetComponent<GameOverController>()) {
+            // The way back into the level offers a boost.
+            if (replay) controller->isReplayPress = true;
             if (engine::Animator* animator = controller->animator.get())
                 if (animator->HasParameter("Confirm")) animator->SetTrigger("Confirm");
+        }
     if (replay)
         if (GameController* level = Level()) level->StartLoadNextLevel();
     // Real seconds: a level that froze its clock at the loss still leaves.

@@ -59,6 +59,8 @@ public:
 
     // Bound to the level's buttons.
     void OnPauseButtonClick(engine::Object* panel);
+    // The panel the pause button opened goes (play went on without its button).
+    void HidePausePanel();
     void OnPauseScreenPlayButtonClick(engine::Object* panel);
     void OnPauseScreenExitButtonClick();
     void ShowAdsRewardToRevival();
@@ -85,5 +87,6 @@ private:
     engine::Task LeaveGameOver(bool replay);
     void SlideIn(engine::Object* tapArea, float from);
     bool leaving_ = false;
+    engine::Handle<engine::Object> pausePanel_;
     engine::TaskHandle countDown_;
 };

@@ -18,6 +18,8 @@
 #include "play/game_ui.h"
 #include "play/judgement_art.h"
 #include "play/music_time_bar.h"
+#include "play/replay_game.h"
+#include "play/vorn_game_result.h"
 #include "ui/canvas_scale_match_modifier.h"
 #include "ui/shape_sprites.h"
 
@@ -276,7 +278,9 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     ui->gStartGameCountDown = countDown->object();
 
     engine::Button* skip = AddButton(root, "SkipAnimation", "SKIP  >", {1, 1}, {-78, -48}, {124, 46},
-                                     Color(kInk.r, kInk.g, kInk.b, 0.85f), Color::White(), [] {});
+                                     Color(kInk.r, kInk.g, kInk.b, 0.85f), Color::White(), [] {
+                                         if (GameController* level = Level()) level->SkipAnimation();
+                                     });
     skip->object()->SetActive(false);
     ui->gButtonSkip = skip->object();
     engine::Button* skipTutorial = AddButton(root, "SkipTutorial", "SKIP TUTORIAL", {0, 1}, {98, -48}, {172, 46},
@@ -297,6 +301,7 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
               [] {
                   if (GameController* level = Level()) level->gameOver();
               });
+    replay->AddComponent<ReplayGame>();
     ui->gReplayScreen = replay;
     Object* replayAuto = nullptr;
     Object* autoCard = AddScreen(root, "ReplayAutoScreen", {400, 260}, &replayAuto);
@@ -307,12 +312,18 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
               Color::White(), [] {
                   if (GameController* level = Level()) level->gameOver();
               });
+    replayAuto->AddComponent<ReplayGame>();
     ui->gReplayAutoScreen = replayAuto;
 
     // End screens.
     Object* result = nullptr;
     Object* resultCard = AddScreen(root, "GameResult", {400, 220}, &result);
-    AddWord(resultCard, "Title", "SONG CLEARED!", 46, kGold, {0.5f, 0.5f}, {0, 0});
+    AddWord(resultCard, "Title", "SONG CLEARED!", 46, kGold, {0.5f, 0}, {0, 70});
+    auto* resultScreen = result->AddComponent<VornGameResult>();
+    engine::Handle<VornGameResult> resultHandle(resultScreen);
+    AddButton(resultCard, "Next", "NEXT", {0.5f, 0}, {0, 158}, {260, 58}, kPink, Color::White(), [resultHandle] {
+        if (VornGameResult* r = resultHandle.get()) r->OnClickBtnNext();
+    });
     ui->gGameResult = result;
     Object* over = nullptr;
     Object* overCard = AddScreen(root, "GameOver", {400, 300}, &over);
@@ -328,7 +339,10 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     ui->gGameOver = over;
     Object* weekClear = nullptr;
     Object* weekCard = AddScreen(root, "WeekClear", {400, 220}, &weekClear);
-    AddWord(weekCard, "Title", "WEEK CLEAR!", 52, kGold, {0.5f, 0.5f}, {0, 0});
+    AddWord(weekCard, "Title", "WEEK CLEAR!", 52, kGold, {0.5f, 0}, {0, 70});
+    AddButton(weekCard, "Continue", "CONTINUE", {0.5f, 0}, {0, 158}, {260, 58}, kPink, Color::White(), [] {
+        if (GameController* level = Level()) level->OnBtnClearWeekClick();
+    });
     ui->gWeekClear = weekClear;
     return built;
 }

@@ -13,6 +13,9 @@ inline constexpr const char* kCatalogue = "Songs/catalogue.json";
 // False, with the reason, when there is no catalogue or no such song.
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error);
 
+// Story mode from the first song of the week (as the week list starts it).
+bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error);
+
 // "easy", "normal" or "hard".
 bool ParseDifficulty(const std::string& text, DifficultMode& out);
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_manager.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -69,6 +70,17 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     }
     S().pending.push_back({name, op});
     return op;
+}
+
+bool SceneManager::CancelLoad(const std::shared_ptr<AsyncOperation>& op) {
+    if (!op) return false;
+    auto& pending = S().pending;
+    const auto it = std::find_if(pending.begin(), pending.end(), [&](const Pending& p) { return p.op == op; });
+    if (it == pending.end()) return false;
+    pending.erase(it);
+    op->error = "cancelled";
+    Finish(op);
+    return true;
 }
 
 const std::string& SceneManager::ActiveSceneName() { return S().active; }

@@ -33,6 +33,9 @@ public:
     static void LoadScene(const std::string& name);
     // Loads in the background; activation waits for allowSceneActivation.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // Drops a background load that has not activated yet, so the loads queued
+    // behind it go ahead; the operation ends with an error. False when it was not pending.
+    static bool CancelLoad(const std::shared_ptr<AsyncOperation>& op);
 
     static const std::string& ActiveSceneName();
     // Grows by one with each load.

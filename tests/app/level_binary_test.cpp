@@ -71,11 +71,29 @@ TEST(LevelBinary, NoTouchesMissEveryNoteAndALostSongEndsTheRunToo) {
     EXPECT_GT(record["MissCount"].get<int>(), 0);
 }
 
+TEST(LevelBinary, AutoplayThroughAStoryWeekPrintsOneRecordPerSongAndExitsAfterTheWeekClear) {
+    const GameRun run = RunGame({"--headless", "--autoplay", "--week", "1"});
+    ASSERT_EQ(run.code, 0);
+    std::vector<std::string> songs;
+    for (const std::string& line : run.lines) {
+        ASSERT_EQ(line.rfind("{\"play_record\":", 0), 0u) << line;
+        const engine::Json record = engine::Json::parse(line)["play_record"];
+        songs.push_back(record["SongId"].get<std::string>());
+        EXPECT_EQ(record["Mode"], "StoryMode");
+        EXPECT_EQ(record["IsWin"], true);
+        EXPECT_EQ(record["MissCount"], 0);
+    }
+    EXPECT_EQ(songs, (std::vector<std::string>{"week1-porch-lights", "week1-paper-boats", "week1-night-drive"}));
+}
+
 TEST(LevelBinary, BadLevelFlagsEndWithAMessage) {
     EXPECT_EQ(RunGame({"--headless", "--song"}).code, 2);
     EXPECT_EQ(RunGame({"--headless", "--song", "tutorial", "--difficulty", "insane"}).code, 2);
     EXPECT_EQ(RunGame({"--headless", "--difficulty", "hard"}).code, 2);
     EXPECT_EQ(RunGame({"--headless", "--song", "no-such-song"}).code, 1);
+    EXPECT_EQ(RunGame({"--headless", "--week", "x"}).code, 2);
+    EXPECT_EQ(RunGame({"--headless", "--week", "1", "--song", "tutorial"}).code, 2);
+    EXPECT_EQ(RunGame({"--headless", "--week", "99"}).code, 1);
 }
 
 }  // namespace

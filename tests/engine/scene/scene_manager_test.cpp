@@ -39,6 +39,26 @@ TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
     EXPECT_EQ(World::FindObject("home"), nullptr);
 }
 
+TEST_F(SceneManagerTest, CancelledHeldLoadLetsTheLoadsBehindItThrough) {
+    int games = 0;
+    SceneManager::Register("Home", [] { Object::Create("home"); });
+    SceneManager::Register("Game", [&] { ++games; });
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Game"));
+    auto held = SceneManager::LoadSceneAsync("Game");
+    held->allowSceneActivation = false;
+    SceneManager::LoadScene("Home");
+    Step(10);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");  // queued behind the held load
+
+    EXPECT_TRUE(SceneManager::CancelLoad(held));
+    EXPECT_TRUE(held->isDone);
+    EXPECT_FALSE(held->error.empty());
+    Step();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Home");
+    EXPECT_EQ(games, 1);
+    EXPECT_FALSE(SceneManager::CancelLoad(held));  // no longer pending
+}
+
 TEST_F(SceneManagerTest, UnknownSceneFailsAtOnceInsteadOfHanging) {
     LogCapture cap;
     auto op = SceneManager::LoadSceneAsync("Nowhere");
