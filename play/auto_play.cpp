@@ -7,12 +7,17 @@
 #include "engine/time/time.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
+#include "ui/dialog.h"
 
 int AutoPlay::NextFinger() {
     // Screen fingers 1 to 99; each note its own, so notes close together never wait for each other.
     finger_ = finger_ % 90 + 1;
     return finger_;
 }
+
+void AutoPlay::OnEnable() { Dialog::advanceByItself = true; }
+
+void AutoPlay::OnDisable() { Dialog::advanceByItself = false; }
 
 void AutoPlay::Update() {
     GameController* level = GameController::THIS.get();
