@@ -208,6 +208,21 @@ TEST_F(TutorialLessonsTest, AutoplayPlaysThroughAndTheLessonCloseByItself) {
     EXPECT_EQ(record->MissCount, 0);
 }
 
+TEST_F(TutorialLessonsTest, ANoteTouchedInTheHoldIsJudgedWhereItStands) {
+    ASSERT_TRUE(PlayUntilHeld(3.5f));
+    BoxBase* held = Boxes().front();
+    const float distance = level->PerfectLineY(false) - held->WorldY();
+    ASSERT_GE(distance, 0.75f);
+    ASSERT_LT(distance, 0.9f);
+    // A press that came in a tenth of a second before the frame saw it: the note had not moved.
+    engine::SimulatedInput::KeyPress(kLaneKeys[0], engine::Time::frameRealtime() - 0.1, 0.05);
+    Step(2);
+    ASSERT_TRUE(held->isTouched);
+    const auto record = level->PlayRecord();
+    EXPECT_EQ(record->PerfectCount, 0);
+    EXPECT_EQ(record->GoodCount + record->CoolCount, 1) << "by its distance of " << distance;
+}
+
 TEST_F(TutorialLessonsTest, LeavingTheLevelGivesBackTheOpponentNotes) {
     ASSERT_TRUE(PlayUntilHeld(3.5f));
     EXPECT_EQ(GameConstants::IS_OPPONENT_NOTE_IN_TUTORIAL, 0);
