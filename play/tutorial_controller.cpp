@@ -5,16 +5,24 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "foundation/game_constants.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "foundation/game_static.h"
+#include "music/character.h"
+#include "music/map_data.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
 #include "ui/dialog.h"
 #include "ui/shape_sprites.h"
+#include "ui/show_animation.h"
 
 namespace {
 
 // Over the notes and their splashes.
 constexpr int kHintOrder = 210;
+// The lesson box under the HUD's top lines, in canvas units.
+constexpr float kLessonTop = 160;
+constexpr float kLessonHeight = 224;
 
 engine::Object* MakeMarker(const char* name, engine::SpritePtr sprite, engine::Color color, float lift) {
     engine::Object* root = engine::Object::Create(name);
@@ -97,6 +105,8 @@ void TutorialController::OpenLesson(const std::string& textId, const char* fallb
     box->object()->parent()->SetName(kDialogTemplate);
     box->dialogTextId = textId;
     box->dialogTextAsset = fallback;
+    PlaceAtTheTop(box);
+    ShowTeacher(box);
     dialog = box;
     engine::Handle<TutorialController> self(this);
     engine::Handle<engine::Object> canvas(box->object()->parent());
@@ -109,6 +119,46 @@ void TutorialController::OpenLesson(const std::string& textId, const char* fallb
         if (done) done();
         t->DropHint();
     });
+}
+
+void TutorialController::PlaceAtTheTop(Dialog* box) {
+    // The hand and the marker stand on the tap line at the bottom: the lesson keeps clear of them.
+    engine::Object* root = box->object();
+    if (engine::RectTransform* panel = engine::RectTransform::Of(root->Find("Panel"))) {
+        panel->anchorMin = {0, 0};
+        panel->anchorMax = {1, 0};
+        panel->pivot = {0.5f, 0};
+        panel->anchoredPosition = {0, kLessonTop};
+        if (auto* slide = panel->object()->GetComponent<ShowAnimation>()) slide->showAnimType = ShowAnimType::MOVE_FROM_TOP;
+    }
+    if (engine::RectTransform* shade = engine::RectTransform::Of(root->Find("Shade"))) {
+        shade->anchorMin = {0, 0};
+        shade->anchorMax = {1, 0.45f};
+        if (auto* image = shade->object()->GetComponent<engine::Image>())
+            image->SetSprite(ShapeSprites::VerticalGradient(engine::Color(0.02f, 0.01f, 0.06f, 0.85f),
+                                                            engine::Color(0.02f, 0.01f, 0.06f, 0)));
+    }
+    for (engine::Object* portrait : {box->opPlayer.get(), box->myPlayer.get()}) {
+        engine::RectTransform* rt = portrait ? engine::RectTransform::Of(portrait) : nullptr;
+        if (!rt) continue;
+        rt->anchorMin.y = rt->anchorMax.y = 0;
+        rt->pivot.y = 0;
+        rt->anchoredPosition.y = kLessonTop + kLessonHeight + 12;
+    }
+}
+
+void TutorialController::ShowTeacher(Dialog* box) const {
+    GameController* level = Controller();
+    MapData* stage = level ? level->mapData.get() : nullptr;
+    Character* teacher = stage ? stage->opPlayer.get() : nullptr;
+    engine::Object* portrait = box->opPlayer.get();
+    if (!teacher || !portrait) return;
+    auto* body = teacher->object()->GetComponent<engine::SpriteRenderer>();
+    if (!body) body = teacher->object()->GetComponentInChildren<engine::SpriteRenderer>();
+    auto* image = portrait->GetComponent<engine::Image>();
+    if (!body || !body->sprite() || !image) return;
+    image->SetSprite(body->sprite());
+    image->color = engine::Color::White();
 }
 
 void TutorialController::Update() {

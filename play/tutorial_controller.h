@@ -59,6 +59,9 @@ private:
     // Holds the song and opens a lesson box; done runs when it closes.
     void OpenLesson(const std::string& textId, const char* fallback, std::function<void()> done);
     float TapLineY() const;
+    static void PlaceAtTheTop(Dialog* box);
+    // The opponent's own picture beside the lesson's words.
+    void ShowTeacher(Dialog* box) const;
 
     int touchListener_ = 0;
     int missListener_ = 0;

@@ -124,6 +124,11 @@ TEST_F(TutorialLessonsTest, EachStepHoldsTheSongUntilThePlayerActs) {
         const float heldAt = player->time;
         const bool lesson = step.hold != Hold::Hand;
         EXPECT_EQ(tutorial->dialog.get() != nullptr, lesson);
+        if (lesson) {
+            // The words keep clear of the tap line, where the marker stands.
+            const engine::Rect panel = engine::RectTransform::Of(tutorial->dialog->object()->Find("Panel"))->screenRect();
+            EXPECT_LT(panel.y + panel.h, LanePoint(0).y - 100);
+        }
         EXPECT_EQ(HintName(), step.hold == Hold::Hand || step.hold == Hold::LongNoteLesson ? "tutorial-hand" : "tutorial-warning");
         EXPECT_NEAR(HintX(), step.lane < 0 ? 0 : kLaneX[static_cast<size_t>(step.lane)], 1e-3f);
         // Nothing moves on by itself: not the song, not the notes.
