@@ -9,6 +9,7 @@
 #include "play/game_controller.h"
 #include "play/game_ui.h"
 #include "play/vorn_game_result.h"
+#include "ui/dialog.h"
 
 int AutoPlay::NextFinger() {
     // Screen fingers 1 to 99; each note its own, so notes close together never wait for each other.
@@ -26,6 +27,10 @@ void AutoPlay::PressResultNext(GameController* level) {
         result->OnClickBtnNext();
     }
 }
+
+void AutoPlay::OnEnable() { Dialog::advanceByItself = true; }
+
+void AutoPlay::OnDisable() { Dialog::advanceByItself = false; }
 
 void AutoPlay::Update() {
     GameController* level = GameController::THIS.get();

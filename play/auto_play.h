@@ -26,6 +26,9 @@ public:
     // Seconds ahead a touch is booked: enough for the next frame at any rate.
     static constexpr double kHorizonSeconds = 0.05;
 
+    // Lesson and story boxes move on by themselves while it plays.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     int touchesBooked() const { return booked_; }
 

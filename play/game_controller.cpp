@@ -1351,7 +1351,10 @@ void GameController::HandleTouch() {
         // frame finds them; a finger that stays put has nothing new to judge.
         const double since =
             touch.phase == engine::TouchPhase::Stationary ? 0.0 : engine::Time::frameRealtime() - touch.time;
-        touchLookBackSeconds_ = static_cast<float>(std::clamp(since, 0.0, kMaxTouchLookBackSeconds));
+        // In the tutorial's hold the boxes stand still: they stood where they are.
+        touchLookBackSeconds_ = gameState == GameState::PLAYING
+                                    ? static_cast<float>(std::clamp(since, 0.0, kMaxTouchLookBackSeconds))
+                                    : 0.0f;
         touchLookBack_ = boxSpeed * engine::Time::timeScale() * touchLookBackSeconds_;
         switch (touch.phase) {
             case engine::TouchPhase::Began: {

@@ -19,6 +19,7 @@
 #include "foundation/level_controller.h"
 #include "foundation/network_connection_status.h"
 #include "foundation/song_data.h"
+#include "services/banner_area.h"
 #include "ui/canvas_scale_match_modifier.h"
 #include "ui/free_play_controller.h"
 #include "ui/free_play_tab_header.h"
@@ -133,14 +134,16 @@ FreePlayTabHeader* MakeTab(Object* parent, float width) {
 }
 
 FreePlayTabHeader* MakeWeekTab(Object* parent) {
-    FreePlayTabHeader* tab = MakeTab(parent, 150);
+    // Wide enough for a two-word singer beside the opponent's face.
+    FreePlayTabHeader* tab = MakeTab(parent, 170);
     // Room for the opponent's face at the left.
     RectTransform::Of(tab->text->object())->Stretch(40, 0, 8, 0);
     return tab;
 }
 
 Object* MakeSearchBox(Object* parent, ListSongController* list) {
-    engine::Image* box = M::Panel(parent, "SearchBox", {0, 0, 250, kTabHeight}, Color(1, 1, 1, 0.12f), 26);
+    // Wide enough for its hint to show whole.
+    engine::Image* box = M::Panel(parent, "SearchBox", {0, 0, 280, kTabHeight}, Color(1, 1, 1, 0.12f), 26);
     auto* field = box->object()->AddComponent<engine::InputField>();
     RectTransform* area = RectTransform::Create("TextArea", box->object());
     area->Stretch(20, 6, 58, 6);
@@ -314,6 +317,8 @@ void SetupLevelSelectScene() {
     // Starts run in this order: the list, the tab bar, then the controller, which
     // opens its tab (it wakes first, so the list starts from free play's songs).
     ListSongController* list = MakeSongList(root);
+    // The last rows scroll clear of the banner ad instead of ending under it.
+    root->AddComponent<BannerArea>()->listReposition.emplace_back(RectTransform::Of(list->object()));
     MakeTabBar(root, list);
     auto* controller = RectTransform::Create("FreePlayController", root)->object()->AddComponent<FreePlayController>();
     controller->listSongController = list;

@@ -78,6 +78,37 @@ engine::SpritePtr ShapeSprites::Disc(int diameter) {
     });
 }
 
+engine::SpritePtr ShapeSprites::DownArrow(int size) {
+    size = std::max(8, size);
+    return Cached("down-arrow:" + std::to_string(size), [size] {
+        const float s = static_cast<float>(size), mid = s * 0.5f, headTop = s * 0.45f;
+        auto texture = Paint(size, size, "down-arrow", [=](float x, float y) {
+            // The head narrows from its top edge to the tip at the bottom.
+            const float headHalf = (s - y) / (s - headTop) * mid * 0.95f;
+            const float head = y >= headTop ? std::fabs(x - mid) - headHalf : 1.0f;
+            const float shaft = std::max(std::fabs(x - mid) - s * 0.14f, y < headTop + 1 ? s * 0.04f - y : -1.0f);
+            return Color(1, 1, 1, Coverage(std::min(head, shaft)));
+        });
+        return engine::Sprite::FromTexture(texture, "down-arrow");
+    });
+}
+
+engine::SpritePtr ShapeSprites::WarningSign(int size) {
+    size = std::max(16, size);
+    return Cached("warning:" + std::to_string(size), [size] {
+        const float s = static_cast<float>(size), mid = s * 0.5f, top = s * 0.08f, bottom = s * 0.92f;
+        auto texture = Paint(size, size, "warning", [=](float x, float y) {
+            const float half = (y - top) / (bottom - top) * mid * 0.96f;
+            const float inside = std::max(std::fabs(x - mid) - half, std::max(top - y, y - bottom));
+            // The mark: a bar and a dot, left clear.
+            const float bar = std::max(std::fabs(x - mid) - s * 0.05f, std::max(s * 0.34f - y, y - s * 0.66f));
+            const float dot = std::hypot(x - mid, y - s * 0.78f) - s * 0.06f;
+            return Color(1, 1, 1, Coverage(inside) * (1 - Coverage(std::min(bar, dot))));
+        });
+        return engine::Sprite::FromTexture(texture, "warning");
+    });
+}
+
 engine::SpritePtr ShapeSprites::Ring(int diameter, int thickness) {
     diameter = std::max(4, diameter);
     thickness = std::clamp(thickness, 1, diameter / 2);

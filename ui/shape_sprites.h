@@ -18,6 +18,10 @@ public:
     static engine::SpritePtr Circle(int diameter, int thickness);
     // From top colour to bottom colour; stretch it over a screen.
     static engine::SpritePtr VerticalGradient(engine::Color top, engine::Color bottom);
+    // A white arrow pointing down: a head and a shaft (a hint at a lane).
+    static engine::SpritePtr DownArrow(int size);
+    // A white warning triangle with its mark cut out.
+    static engine::SpritePtr WarningSign(int size);
     // A record with grooves and a coloured label, for the loading screen.
     static engine::SpritePtr Record(engine::Color label, engine::Color accent);
 };

@@ -1,0 +1,289 @@
+// A player's way through the real game, headless: the scenes as the game
+// registers them, the catalogue and songs from the assets, and mouse clicks
+// at the buttons on screen. The first launch lands in the tutorial; later
+// launches go through the mode list and free play into a level; a locked
+// song is bought with a rewarded ad; pack songs install or fail with a toast;
+// the search box takes typed queries with or without Vietnamese accents.
+#include <gtest/gtest.h>
+
+#include "engine/services/asset_pack_delivery.h"
+#include "engine/services/pack_installer.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/scroll_rect.h"
+#include "music/map_data.h"
+#include "play/auto_play.h"
+#include "play/box_base.h"
+#include "play/game_controller.h"
+#include "play/game_play_record.h"
+#include "play/tutorial_controller.h"
+#include "tests/ui/scene_flow_fixture.h"
+#include "ui/home_controller.h"
+#include "ui/list_song_controller.h"
+#include "ui/select_mode.h"
+#include "ui/song_ui.h"
+#include "ui/toast_manager.h"
+
+namespace {
+
+constexpr const char* kPackFailToast = "Load asset fail, please try again!";
+
+class MenuJourneyTest : public SceneFlowTest {
+protected:
+    void TearDown() override {
+        engine::AssetPackDelivery::Set(nullptr);
+        SceneFlowTest::TearDown();
+    }
+
+    static HomeController* Home() { return engine::World::FindObjectOfType<HomeController>(); }
+    static ListSongController* List() { return engine::World::FindObjectOfType<ListSongController>(); }
+    static LevelController* Session() { return LevelController::ins.get(); }
+    static GameController* Level() { return GameController::THIS.get(); }
+
+    // The game as it opens: the title screen with the catalogue behind it, ready to be left.
+    void OpenGame(int launchesBefore) {
+        SetLaunches(launchesBefore);
+        Enter(scenes::FirstScene());
+        ASSERT_EQ(Active(), "Home");
+        ASSERT_TRUE(StepUntil([] { return Home() && Home()->isPreloadDone; }, 900));
+        ASSERT_TRUE(UntilLoaded(60));
+        ASSERT_NE(Session(), nullptr);
+        ASSERT_GT(Session()->songData->listSong.size(), 10u) << "the catalogue from the assets";
+    }
+    // Home, the mode list, then free play with its loading screen gone.
+    void OpenFreePlay() {
+        OpenGame(3);
+        Click("EnterButton");
+        ASSERT_TRUE(UntilScene("ModeSelect2"));
+        ASSERT_TRUE(UntilLoaded());
+        Click("FreePlay");
+        ASSERT_TRUE(UntilScene("LevelSelect2"));
+        ASSERT_TRUE(UntilLoaded());
+        ASSERT_NE(List(), nullptr);
+    }
+    void ClickOn(engine::Object* o) {
+        ASSERT_NE(o, nullptr);
+        const engine::Rect r = engine::RectTransform::Of(o)->screenRect();
+        engine::SimulatedInput::Click({r.x + r.w / 2, r.y + r.h / 2});
+        Step(2);
+    }
+    // The row of a song, scrolled well into sight by the mouse wheel.
+    SongUI* RowOf(const std::string& id) {
+        ListSongController* list = List();
+        int index = -1;
+        for (size_t i = 0; i < list->listSongs.size(); ++i)
+            if (list->listSongs[i]->id == id) index = static_cast<int>(i);
+        if (index < 0) return nullptr;
+        list->object()->GetComponent<engine::ScrollRect>()->inertia = false;
+        const engine::Rect r = engine::RectTransform::Of(list->object())->screenRect();
+        engine::SimulatedInput::MouseMove({r.x + r.w / 2, r.y + r.h / 2});
+        for (int i = 0; i < 200; ++i) {
+            SongUI* row = list->RowFor(index);
+            float toward = index <= list->VisibleRows().first ? 3.0f : -3.0f;
+            if (row) {
+                const engine::Rect rr = engine::RectTransform::Of(row->object())->screenRect();
+                if (rr.y >= r.y && rr.y + rr.h <= r.y + r.h) return row;
+                toward = rr.y < r.y ? 3.0f : -3.0f;
+            }
+            engine::SimulatedInput::Wheel({0, toward});
+            Step(2);
+        }
+        return nullptr;
+    }
+    // An autoplay that outlives the scene it is made in.
+    static AutoPlay* KeepAutoplay() {
+        engine::Object* o = engine::Object::Create("AutoPlay");
+        o->DontDestroyOnLoad();
+        return o->AddComponent<AutoPlay>();
+    }
+    // Until the level has counted down into play, or failed to load.
+    bool UntilPlaying(int frames = 60 * 20) {
+        return StepUntil([] { return Level() && (Level()->isPlaying() || Level()->isLoadFailed()); }, frames) &&
+               !Level()->isLoadFailed();
+    }
+    bool UntilFinished(int frames = 60 * 120) {
+        return StepUntil([] { return Level() && (Level()->isLevelFinished() || Level()->isLoadFailed()); }, frames) &&
+               !Level()->isLoadFailed();
+    }
+};
+
+TEST_F(MenuJourneyTest, TheFirstLaunchEntersTheTutorialWhichTheLaneKeysAndThenAutoplayPlayToItsEnd) {
+    OpenGame(0);
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("Game"));
+    EXPECT_EQ(Session()->gameMode, GameMode::StoryMode);
+    EXPECT_EQ(Session()->currentSongId, 0);
+    ASSERT_TRUE(UntilPlaying());
+    auto* tutorial = Level()->object()->GetComponent<TutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+
+    // The first note holds the song under the hand until its lane key is pressed.
+    ASSERT_TRUE(StepUntil([] { return Level()->gameState == GameState::PAUSE_TUTORIAL; }, 60 * 30));
+    ASSERT_TRUE(tutorial->hintObject);
+    BoxBase* first = nullptr;
+    Level()->ForEachUsedBox([&](BoxBase* b, bool) {
+        if (!b->isOpponent && !b->isTouched && (!first || b->boxID < first->boxID)) first = b;
+    });
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(tutorial->hintObject->transform().position().x, first->WorldX(), 1e-3f);
+    Step(60);
+    EXPECT_EQ(Level()->gameState, GameState::PAUSE_TUTORIAL);
+    constexpr SDL_Keycode keys[] = {SDLK_d, SDLK_f, SDLK_j, SDLK_k};
+    engine::SimulatedInput::KeyPress(keys[first->lane], engine::SimulatedInput::kNow, 0.05);
+    Step(3);
+    EXPECT_TRUE(first->isTouched);
+    EXPECT_EQ(Level()->gameState, GameState::PLAYING);
+    EXPECT_FALSE(tutorial->hintObject);
+    EXPECT_EQ(GameConstants::IS_OPPONENT_NOTE_IN_TUTORIAL, 1) << "the opponent's notes come in now";
+
+    // Autoplay takes the rest, lessons and all.
+    KeepAutoplay();
+    ASSERT_TRUE(UntilFinished());
+    const auto record = Level()->PlayRecord();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->SongId, "tutorial");
+    EXPECT_EQ(record->Mode, PlayMode::StoryMode);
+    EXPECT_TRUE(record->IsWin);
+    EXPECT_EQ(record->MissCount, 0);
+    EXPECT_GT(record->PerfectCount, 10);
+    EXPECT_TRUE(tutorial->isOpponentHintShown) << "the opponent's lesson came and closed by itself";
+}
+
+TEST_F(MenuJourneyTest, HomeModesAndFreePlayLeadIntoTheSongOfARowAtItsDifficulty) {
+    OpenFreePlay();
+    SongUI* row = RowOf("tutorial");
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->unlockGroup->activeSelf()) << "the tutorial is open from the start";
+    ClickOn(row->selectMode->object()->Find("Next"));
+    const DifficultMode picked = row->selectMode->currentDifficultMode;
+    EXPECT_NE(picked, DifficultMode::normal);
+    ClickOn(row->unlockGroup->Find("Play"));
+    ASSERT_TRUE(UntilScene("Game"));
+    EXPECT_EQ(Session()->gameMode, GameMode::FreePlay);
+    EXPECT_EQ(Session()->gameDifficultMode, picked);
+    EXPECT_EQ(Session()->GetCurrentSong()->id, "tutorial");
+    KeepAutoplay();
+    ASSERT_TRUE(UntilPlaying());
+    EXPECT_EQ(Level()->object()->GetComponent<TutorialController>(), nullptr) << "free play does not teach";
+    ASSERT_TRUE(UntilFinished());
+    EXPECT_EQ(Level()->PlayRecord()->Difficulty, picked);
+    EXPECT_EQ(Level()->PlayRecord()->MissCount, 0);
+}
+
+TEST_F(MenuJourneyTest, ALockedSongIsBoughtWithARewardedAdAndPlays) {
+    OpenFreePlay();
+    StartAds(0.1f, 1.0f, 1);
+    testing_support::OpenAdPacing();
+    const std::string id = "week1-porch-lights";
+    SongUI* row = RowOf(id);
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->unlockGroup->activeSelf()) << "locked for a new player";
+    const int before = GameStatic::getNumberAdsOfSong(id);
+    ClickOn(row->unlockButton->Find("Watch"));
+    ASSERT_TRUE(StepUntil([] { return Ads().isShowing(); }, 120));
+    // The ad plays its second and closes; the row counts it and the song starts.
+    ASSERT_TRUE(UntilScene("Game", 600));
+    EXPECT_EQ(GameStatic::getNumberAdsOfSong(id), before + 1);
+    EXPECT_EQ(Session()->GetCurrentSong()->id, id);
+    ASSERT_TRUE(UntilPlaying());
+}
+
+class PackSongTest : public MenuJourneyTest {
+protected:
+    static constexpr const char* kPackSong = "week10-thin-ice";
+    // The pack's song open in free play, its pack not installed.
+    SongUI* PackRow() {
+        GameStatic::setSongStatus(kPackSong, 1);
+        OpenFreePlay();
+        return RowOf(kPackSong);
+    }
+};
+
+TEST_F(PackSongTest, APackThatFailsToInstallShowsItsToastAndLeavesTheMenuUsable) {
+    testing_support::TempDir empty;
+    engine::PackInstaller::Settings settings;
+    settings.packFolder = empty.path();
+    engine::AssetPackDelivery::Set(std::make_unique<engine::PackInstaller>(settings));
+    SongUI* row = PackRow();
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->unlockGroup->activeSelf());
+    ClickOn(row->unlockGroup->Find("Play"));
+    ASSERT_TRUE(StepUntil([] { return ToastManager::Instance()->lastToast() == kPackFailToast; }, 600))
+        << Active() << " / " << ToastManager::Instance()->lastToast();
+    ASSERT_TRUE(UntilLoaded());
+    Step(10);
+    EXPECT_EQ(Active(), "LevelSelect2");
+    EXPECT_FALSE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    // The list still takes a song into a level.
+    SongUI* other = RowOf("tutorial");
+    ASSERT_NE(other, nullptr);
+    ClickOn(other->unlockGroup->Find("Play"));
+    EXPECT_TRUE(UntilScene("Game"));
+}
+
+TEST_F(PackSongTest, APackSongInstallsFromThePackFolderAndPlays) {
+    SongUI* row = PackRow();
+    ASSERT_NE(row, nullptr);
+    ClickOn(row->unlockGroup->Find("Play"));
+    ASSERT_TRUE(UntilScene("Game", 1800));
+    EXPECT_TRUE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    EXPECT_EQ(Session()->GetCurrentSong()->id, kPackSong);
+    KeepAutoplay();
+    ASSERT_TRUE(UntilPlaying());
+    ASSERT_NE(Level()->mapData.get(), nullptr) << "its stage came from the pack";
+    ASSERT_TRUE(StepUntil([] { return Level()->perfectCount >= 5; }, 60 * 40)) << "and its notes are played";
+    EXPECT_EQ(Level()->missCount, 0);
+}
+
+TEST_F(MenuJourneyTest, TypedSearchesFindTheCataloguesSongsWithOrWithoutAccents) {
+    OpenFreePlay();
+    ListSongController* list = List();
+    engine::InputField* field = list->searchInputField.get();
+    ASSERT_NE(field, nullptr);
+    struct Case {
+        const char* typed;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"aurora", {"week10-aurora"}},
+        {"ÀURÓRA", {"week10-aurora"}},
+        {"thin íce", {"week10-thin-ice"}},
+        {"Nìght Drĩve", {"week1-night-drive"}},
+        {"Nîght", {}},  // only the Vietnamese letters fold
+        {"marlo", {"week1-porch-lights", "week1-paper-boats", "week1-night-drive"}},  // the singer
+        {"MẠRLỐ", {"week1-porch-lights", "week1-paper-boats", "week1-night-drive"}},
+        {"first", {"tutorial"}},
+        {"zzz", {}},
+    };
+    // The box stands at the end of the tab bar: a finger drags the bar along to it.
+    const engine::Rect bar = engine::RectTransform::Of(Find("TabBar"))->screenRect();
+    for (int i = 0; i < 12; ++i) {
+        const engine::Rect box = engine::RectTransform::Of(field->object())->screenRect();
+        if (box.x + box.w <= bar.x + bar.w) break;
+        const float y = bar.y + bar.h / 2;
+        engine::SimulatedInput::TouchDown(1, {bar.x + bar.w - 20, y});
+        Step();
+        for (int k = 1; k <= 8; ++k) {
+            engine::SimulatedInput::TouchMove(1, {bar.x + bar.w - 20 - 40.0f * static_cast<float>(k), y});
+            Step();
+        }
+        engine::SimulatedInput::TouchUp(1, {bar.x + bar.w - 340, y});
+        Step(30);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ClickOn(field->object());
+        ASSERT_TRUE(field->isEditing());
+        field->SetText("");
+        Step();
+        engine::SimulatedInput::Text(c.typed);
+        Step(2);
+        std::vector<std::string> ids;
+        for (const auto& s : list->listSongs) ids.push_back(s->id);
+        EXPECT_EQ(ids, c.found);
+        EXPECT_EQ(list->informText->activeSelf(), c.found.empty());
+        engine::SimulatedInput::KeyPress(SDLK_RETURN);
+        Step(2);
+    }
+}
+
+}  // namespace

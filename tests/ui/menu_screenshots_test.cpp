@@ -1,0 +1,109 @@
+// The menus drawn at 540 x 960 into pictures, reached by clicks as a player
+// would: home, the mode list, free play and the week browser. Every text on
+// screen must fit its box: a word wider than its box, or wrapped lines that
+// the box cuts off, read badly on a phone; nor may the banner ad cover the
+// end of the song list. BEATDUEL_MENU_SHOTS names a folder
+// to keep the pictures in, to look at them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/app/application.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/text.h"
+#include "services/banner_area.h"
+#include "tests/ui/scene_flow_fixture.h"
+#include "ui/home_controller.h"
+
+namespace {
+
+class MenuScreenshotTest : public SceneFlowTest {
+protected:
+    void SetUp() override {
+        SceneFlowTest::SetUp();
+        // The same data folder, drawn into pixels at a phone's size.
+        engine::AppConfig config = engine::Application::config();
+        config.screenshot = shots_.File("unused.png");
+        config.width = 540;
+        config.height = 960;
+        engine::Application::Shutdown();
+        engine::Application::ResetForTests();
+        ASSERT_TRUE(engine::Application::Init(config));
+        ResetRun();
+        scenes::RegisterAll();
+        UseAds(0.5f, 0.0f);
+    }
+
+    std::string ShotPath(const std::string& name) const {
+        const char* keep = std::getenv("BEATDUEL_MENU_SHOTS");
+        return (keep ? std::string(keep) : shots_.path()) + "/" + name + ".png";
+    }
+    void Shoot(const std::string& name) {
+        Step(30);  // the screen's own animations settle
+        engine::Graphics::CaptureAtEndOfFrame(ShotPath(name));
+        Step();
+        EXPECT_TRUE(engine::Graphics::lastCaptureOk()) << name;
+    }
+
+    // The texts on screen that do not fit their boxes, one line each.
+    static std::string TextsThatDoNotFit() {
+        std::ostringstream out;
+        for (engine::Text* text : engine::World::FindObjectsOfType<engine::Text>()) {
+            if (text->text.empty() || !text->object()->activeInHierarchy()) continue;
+            const engine::Rect box = engine::RectTransform::Of(text->object())->rect();
+            const engine::Vec2 wide = text->PreferredSize();
+            const int lines = std::max(1, text->lineCount());
+            const int written = 1 + static_cast<int>(std::count(text->text.begin(), text->text.end(), '\n'));
+            const float lineHeight = wide.y / static_cast<float>(written);
+            bool fits = true;
+            if (text->horizontalOverflow == engine::Text::HorizontalOverflow::Overflow) fits = wide.x <= box.w + 1;
+            else if (text->verticalOverflow == engine::Text::VerticalOverflow::Truncate)
+                fits = static_cast<float>(lines) * lineHeight * text->lineSpacing <= box.h + lineHeight * 0.35f;
+            // A single word wider than its box spills out even when wrapping.
+            if (fits && lines == 1 && wide.x > box.w + 1) fits = false;
+            if (!fits)
+                out << "'" << text->text << "' in " << text->object()->name() << ": " << wide.x << "x" << wide.y
+                    << " for a box of " << box.w << "x" << box.h << ", " << lines << " lines\n";
+        }
+        return out.str();
+    }
+
+    testing_support::TempDir shots_;
+};
+
+TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
+    SetLaunches(3);
+    Enter(scenes::FirstScene());
+    ASSERT_TRUE(StepUntil([] {
+        auto* home = engine::World::FindObjectOfType<HomeController>();
+        return home && home->isPreloadDone;
+    }, 900));
+    ASSERT_TRUE(UntilLoaded(60));
+    Shoot("home");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "home";
+
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    Shoot("mode-select");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "mode select";
+
+    Click("StoryMode");
+    Shoot("week-select");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "week select";
+    Key(SDLK_ESCAPE);
+
+    Click("FreePlay");
+    ASSERT_TRUE(UntilScene("LevelSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    Shoot("free-play");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "free play";
+    // The list ends above the banner ad, so its last row can be read whole.
+    ASSERT_GT(BannerArea::heightDevideWidth, 0) << "a banner is up in free play";
+    const engine::Rect list = engine::RectTransform::Of(Find("SongList"))->screenRect();
+    EXPECT_LE(list.y + list.h, 960 - 540 * BannerArea::heightDevideWidth);
+}
+
+}  // namespace
