@@ -12,6 +12,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/scroll_rect.h"
 #include "music/map_data.h"
+#include "foundation/game_constants.h"
+#include "play/game_ui.h"
+#include "ui/week_select.h"
+#include "modes/mode_locker.h"
+#include "play/vorn_game_result.h"
 #include "play/auto_play.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
@@ -186,6 +191,84 @@ TEST_F(MenuJourneyTest, ALockedSongIsBoughtWithARewardedAdAndPlays) {
     EXPECT_EQ(GameStatic::getNumberAdsOfSong(id), before + 1);
     EXPECT_EQ(Session()->GetCurrentSong()->id, id);
     ASSERT_TRUE(UntilPlaying());
+}
+
+TEST_F(MenuJourneyTest, AFreePlayLevelEndsOnItsResultWhoseHomeButtonLeadsBackToTheList) {
+    OpenFreePlay();
+    SongUI* row = RowOf("tutorial");
+    ASSERT_NE(row, nullptr);
+    ClickOn(row->unlockGroup->Find("Play"));
+    ASSERT_TRUE(UntilScene("Game"));
+    KeepAutoplay();
+    ASSERT_TRUE(UntilFinished());
+    ASSERT_TRUE(StepUntil([] { return Level()->gameUI->gGameResult && Level()->gameUI->gGameResult->activeInHierarchy(); },
+                          60 * 20))
+        << "the result comes up after the song";
+    auto* result = Level()->gameUI->gGameResult->GetComponent<VornGameResult>();
+    ASSERT_NE(result, nullptr);
+    result->OnClickBtnHome();
+    ASSERT_TRUE(UntilScene("LevelSelect2", 60 * 30)) << "free play goes home to its list";
+    ASSERT_TRUE(UntilLoaded());
+    ASSERT_NE(List(), nullptr);
+    EXPECT_NE(RowOf("tutorial"), nullptr) << "the list is usable again";
+}
+
+// Clearing a story week opens the next week, and the mode whose lock names that week.
+TEST_F(MenuJourneyTest, AStoryWeekPlayedByAutoplayOpensTheNextWeekAndTheModeItsLockNames) {
+    const int week = GameConstants::NOTE_UP_MODE_UNLOCK_WEEK - 1;
+    LevelController::SetCurrentWeekUnlock("", week, NoteDirection::UP_TO_DOWN);
+    OpenGame(3);
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    auto lockOf = [](const char* card) {
+        engine::Object* o = Find(card);
+        return o ? o->GetComponent<ModeLocker>() : nullptr;
+    };
+    ASSERT_NE(lockOf("StoryModeNoteUp"), nullptr);
+    EXPECT_TRUE(lockOf("StoryModeNoteUp")->isLocked());
+
+    Click("StoryMode");
+    auto* weeks = engine::World::FindObjectOfType<WeekSelect>();
+    ASSERT_NE(weeks, nullptr);
+    for (int i = 0; i < 12 && Session()->currentWeek != week; ++i) Click("NextWeek");
+    ASSERT_EQ(Session()->currentWeek, week);
+    Click("StartGame");
+    ASSERT_TRUE(UntilScene("Game"));
+    KeepAutoplay()->pressResultNext = true;
+    std::vector<std::string> played;
+    engine::Handle<GameController> seen;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameController* level = Level();
+            if (level && level->isLevelFinished() && seen.get() != level) {
+                seen = level;
+                played.push_back(level->songID);
+                EXPECT_EQ(level->PlayRecord()->MissCount, 0) << level->songID;
+            }
+            return level && level->gameUI->gWeekClear && level->gameUI->gWeekClear->activeInHierarchy();
+        },
+        60 * 60 * 6));
+    std::vector<std::string> weekSongs;
+    for (const auto& song : Session()->GetWeekSong(week)) weekSongs.push_back(song->id);
+    EXPECT_EQ(played, weekSongs);
+
+    // The week-clear screen's button opens the next week and plays on into it.
+    engine::Handle<GameController> last(Level());
+    Level()->OnBtnClearWeekClick();
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != last.get() && Level()->isStarted; }, 60 * 30));
+    EXPECT_EQ(Session()->currentWeek, week + 1);
+    EXPECT_GE(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), week + 1);
+
+    // Home, and the mode list again: the rising-notes story is open now.
+    Level()->GoToHome();
+    ASSERT_TRUE(UntilScene("Home", 60 * 30));
+    ASSERT_TRUE(UntilLoaded());
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    ASSERT_NE(lockOf("StoryModeNoteUp"), nullptr);
+    EXPECT_FALSE(lockOf("StoryModeNoteUp")->isLocked());
 }
 
 class PackSongTest : public MenuJourneyTest {
