@@ -1,5 +1,7 @@
 #include "scenes/start_up.h"
 
+#include "services/ads_manager.h"
+
 #include "engine/core/world.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
@@ -10,6 +12,8 @@ namespace scenes {
 
 void CreateLongLivedServices() {
     RemoteConfig::CreateInstance();
+    // Ads load from the start, so the first ad a player asks for is ready.
+    AdsManager::Instance();
     if (LevelController::ins && GameStatic::ins) return;
     // A missing or broken catalogue logs its line and leaves the lists empty;
     // the menus then show no weeks rather than failing.

@@ -6,6 +6,7 @@
 // the search box takes typed queries with or without Vietnamese accents.
 #include <gtest/gtest.h>
 
+#include "engine/services/ad_network.h"
 #include "engine/services/asset_pack_delivery.h"
 #include "engine/services/pack_installer.h"
 #include "engine/ui/input_field.h"
@@ -23,6 +24,7 @@
 #include "play/game_play_record.h"
 #include "play/tutorial_controller.h"
 #include "tests/ui/scene_flow_fixture.h"
+#include "services/ads_manager.h"
 #include "ui/home_controller.h"
 #include "ui/list_song_controller.h"
 #include "ui/select_mode.h"
@@ -152,6 +154,14 @@ TEST_F(MenuJourneyTest, TheFirstLaunchEntersTheTutorialWhichTheLaneKeysAndThenAu
     EXPECT_EQ(record->MissCount, 0);
     EXPECT_GT(record->PerfectCount, 10);
     EXPECT_TRUE(tutorial->isOpponentHintShown) << "the opponent's lesson came and closed by itself";
+}
+
+TEST_F(MenuJourneyTest, TheAdsAreLoadingFromTheTitleScreenOnSoTheFirstOneAskedForIsReady) {
+    UseAds(0.2f, 1.0f);
+    OpenGame(3);
+    ASSERT_NE(AdsManager::Current(), nullptr) << "started with the other long-lived services";
+    EXPECT_TRUE(StepUntilReal([] { return engine::AdNetwork::Get().IsReady(engine::AdFormat::Rewarded); }));
+    EXPECT_TRUE(engine::AdNetwork::Get().IsReady(engine::AdFormat::Interstitial));
 }
 
 TEST_F(MenuJourneyTest, HomeModesAndFreePlayLeadIntoTheSongOfARowAtItsDifficulty) {
