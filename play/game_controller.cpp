@@ -2108,6 +2108,29 @@ void GameController::ReplayLevel() {
     AllowActiveScene();
 }
 
+void GameController::OnBtnNextClick() {
+    const LevelController* session = Session();
+    if (session && session->IsClearWeek() && gameUI) gameUI->ShowWeekClearScreen();
+    else NextLevel();
+}
+
+void GameController::OnBtnClearWeekClick() { NextLevel(); }
+
+void GameController::NextLevel() {
+    gameState = GameState::PRE_GAME_OVER;
+    TrackLevelComplete();
+    LevelController* session = Session();
+    if (session) session->AddScore(score);
+    AudioManager2::Instance()->PlaySFX("confirmMenu");
+    if (!session || !session->NextSong()) {
+        GoToHome();
+        return;
+    }
+    StartLoadNextLevel();
+    SceneLoading::Instance()->StartLoading();
+    AllowActiveScene();
+}
+
 void GameController::ReloadScene() {
     AudioManager2::Instance()->StopBGM();
     engine::SceneManager::LoadScene(LevelController::GetSceneGameName());

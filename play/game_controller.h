@@ -397,6 +397,12 @@ public:
     virtual void StartLoadNextLevel();
     // The same song again (a story week from its first song).
     virtual void ReplayLevel();
+    // The result screen's next: the week-clear screen after a story week's last song, else the next song.
+    virtual void OnBtnNextClick();
+    // The week-clear screen's button.
+    virtual void OnBtnClearWeekClick();
+    // The session moves on: the song's score counts, then the next song's level (home when there is none).
+    virtual void NextLevel();
     // Stops the background music and loads the session's game scene again at once.
     void ReloadScene() override;
 
