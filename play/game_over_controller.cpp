@@ -38,9 +38,7 @@ void GameOverController::OnEnable() {
 void GameOverController::FirstShow() {
     const LevelController* session = LevelController::ins.get();
     const auto song = session ? session->GetCurrentSong() : nullptr;
-    const bool freePlay = session && (session->gameMode == GameMode::FreePlay ||
-                                      session->gameMode == GameMode::LumboFreePlay ||
-                                      session->gameMode == GameMode::FreePlayShottingGame);
+    const bool freePlay = session && VornGameResult::IsFreePlayMode(session->gameMode);
     const bool locked = freePlay && song && !GameStatic::isSongUnlock(session->GetSongIdKey(song->id));
     SetShown(btnReplay, !locked);
     SetShown(btnUnlockAndReplay, locked);

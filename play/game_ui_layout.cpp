@@ -233,6 +233,8 @@ engine::Text* AddAdsButton(Object* parent, const std::string& name, const std::s
                            Vec2 size, Color fill, Object** buttonOut, std::function<void()> onClick) {
     engine::Button* button =
         AddButton(parent, name, label, {0.5f, 0}, position, size, fill, Color::White(), std::move(onClick));
+    // The label keeps clear of the badge.
+    button->object()->Find("Label")->GetComponent<RectTransform>()->Stretch(8, 0, 54, 0);
     RectTransform* badge = Place(button->object(), "AdsBadge", {1, 0.5f}, {-30, 0}, {44, 30});
     AddImage(badge, ShapeSprites::RoundedPanel(12), kInk, true);
     *buttonOut = button->object();
@@ -348,8 +350,11 @@ void BuildGameOver(Object* root, GameUI* ui) {
 
 void BuildResult(Object* root, GameUI* ui) {
     Object* result = nullptr;
-    Object* card = AddScreen(root, "GameResult", {460, 640}, &result);
+    Object* card = AddScreen(root, "GameResult", {460, 600}, &result);
     auto* screen = result->AddComponent<VornGameResult>();
+    // Outside free play only the next button shows: the card (and its rim) end below it.
+    screen->card = {card->GetComponent<RectTransform>(), result->Find("Rim")->GetComponent<RectTransform>()};
+    screen->freePlayRowHeight = 80;
     engine::Handle<VornGameResult> self(screen);
     AddWord(card, "Title", "SONG CLEARED!", 46, kGold, {0.5f, 0}, {0, 52});
     AddCaption(card, "ScoreCaption", "SCORE", {-105, 104}, 200);
@@ -375,15 +380,15 @@ void BuildResult(Object* root, GameUI* ui) {
     screen->txtNumAdsRemainNextSong = AddAdsButton(card, "UnlockAndNext", "UNLOCK & NEXT", {0, 446}, {300, 60}, kSky,
                                                    &unlockNext, on(&VornGameResult::OnClickBtnUnlockAndNext));
     screen->btnUnlockAndNext = unlockNext;
-    screen->btnReplay = AddButton(card, "Replay", "REPLAY", {0.5f, 0}, {-78, 526}, {144, 52}, kFaint, Color::White(),
+    screen->btnReplay = AddButton(card, "Replay", "REPLAY", {0.5f, 0}, {-70, 526}, {196, 52}, kFaint, Color::White(),
                                   on(&VornGameResult::OnClickBtnReplay))
                             ->object();
     Object* unlockReplay = nullptr;
     screen->txtNumAdsRemainCurrentSong =
-        AddAdsButton(card, "UnlockAndReplay", "UNLOCK", {-78, 526}, {144, 52}, kSky, &unlockReplay,
+        AddAdsButton(card, "UnlockAndReplay", "UNLOCK", {-70, 526}, {196, 52}, kSky, &unlockReplay,
                      on(&VornGameResult::OnClickBtnUnlockAndReplay));
     screen->btnUnlockAndReplay = unlockReplay;
-    screen->btnHome = AddButton(card, "Home", "HOME", {0.5f, 0}, {78, 526}, {144, 52}, kFaint, Color::White(),
+    screen->btnHome = AddButton(card, "Home", "HOME", {0.5f, 0}, {110, 526}, {140, 52}, kFaint, Color::White(),
                                 on(&VornGameResult::OnClickBtnHome))
                           ->object();
     ui->gGameResult = result;

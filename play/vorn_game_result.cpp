@@ -8,6 +8,7 @@
 #include "engine/services/analytics_sink.h"
 #include "engine/services/native_services.h"
 #include "engine/time/time.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
@@ -34,10 +35,6 @@ std::string Plain(float value) {
     return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
-bool IsFreePlayMode(GameMode mode) {
-    return mode == GameMode::FreePlay || mode == GameMode::LumboFreePlay || mode == GameMode::FreePlayShottingGame;
-}
-
 std::string KeyOf(const Song& song) {
     const LevelController* session = LevelController::ins.get();
     return session ? session->GetSongIdKey(song.id) : song.id;
@@ -50,6 +47,10 @@ int UnlockCost(const Song& song) {
 }  // namespace
 
 // ---- Texts ----
+
+bool VornGameResult::IsFreePlayMode(GameMode mode) {
+    return mode == GameMode::FreePlay || mode == GameMode::LumboFreePlay || mode == GameMode::FreePlayShottingGame;
+}
 
 const char* VornGameResult::DifficultyName(DifficultMode difficulty) {
     switch (difficulty) {
@@ -200,7 +201,13 @@ engine::Task VornGameResult::UpdateInfo() {
 
 void VornGameResult::UpdateButtons() {
     const LevelController* session = LevelController::ins.get();
-    if (!session || !IsFreePlayMode(session->gameMode)) {
+    const bool freePlay = session && IsFreePlayMode(session->gameMode);
+    if (cardShort_ == freePlay) {
+        cardShort_ = !freePlay;
+        for (const auto& handle : card)
+            if (engine::RectTransform* back = handle.get()) back->sizeDelta.y += freePlay ? freePlayRowHeight : -freePlayRowHeight;
+    }
+    if (!freePlay) {
         for (const auto* b : {&btnHome, &btnReplay, &btnUnlockAndReplay, &btnUnlockAndNext}) SetShown(*b, false);
         SetShown(btnNext, true);
         return;

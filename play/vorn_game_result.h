@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -16,8 +17,9 @@
 #include "foundation/session_modes.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 class BannerAds;
 class GameController;
 class NumberRunning;
@@ -45,6 +47,9 @@ public:
     // The figures that count up as their line comes in; either may be absent.
     engine::Handle<NumberRunning> scoreCounter;
     engine::Handle<NumberRunning> accuracyCounter;
+    // The card behind the screen and its rim: shorter by `freePlayRowHeight` when only next shows.
+    std::vector<engine::Handle<engine::RectTransform>> card;
+    float freePlayRowHeight = 0;
 
     // What the screen tells of a play.
     struct Figures {
@@ -59,6 +64,8 @@ public:
     static std::string JudgementLine(const Figures& f);
     static std::string TopLine(int top);
     static const char* DifficultyName(DifficultMode difficulty);
+    // Free play, ball-hop free play and shooting free play: the modes with ad unlocks.
+    static bool IsFreePlayMode(GameMode mode);
 
     // Ads still to watch before the song unlocks: 0 for a song free from the start.
     static int remainingAds(const Song& song);
@@ -94,4 +101,5 @@ private:
     void StartCounter(const engine::Handle<NumberRunning>& counter, double to);
     bool setUp_ = false;
     bool leaving_ = false;
+    bool cardShort_ = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/app/application.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/tween/tweens.h"
 #include "tests/play/hud_fixture.h"
 
 namespace {
@@ -17,6 +18,25 @@ class EndScreensShotTest : public HudTest {
 protected:
     void SetUp() override { engine::Application::ResetForTests(); }
     void TearDown() override {}
+    // A good play; in free play the song played is still locked, the next one open.
+    void ShowResult(GameMode mode) {
+        session->gameMode = mode;
+        if (mode == GameMode::FreePlay) {
+            auto next = std::make_shared<Song>("b1", "", "Night Market", "Pepper", false, false, true, true);
+            session->listSong.push_back(next);
+            GameStatic::setSongStatus(song->id, 0);
+            GameStatic::setSongStatus("b1", 1);
+        }
+        level->score = 48210;
+        level->perfectCount = 182;
+        level->goodCount = 31;
+        level->coolCount = 6;
+        level->badCount = 2;
+        level->missCount = 4;
+        level->playerBoxPassCount = 225;
+        level->accuracy = 93.55f;
+        ui->ShowResultScreen();
+    }
 };
 
 }  // namespace
@@ -29,19 +49,8 @@ TEST_F(EndScreensShotTest, TheEndScreensReadAsTheGame) {
         int x, y;  // a pixel of the screen's main button, pink
     };
     const Shot shots[] = {
-        {"result", 330,
-         [this] {
-             level->score = 48210;
-             level->perfectCount = 182;
-             level->goodCount = 31;
-             level->coolCount = 6;
-             level->badCount = 2;
-             level->missCount = 4;
-             level->playerBoxPassCount = 225;
-             level->accuracy = 93.55f;
-             ui->ShowResultScreen();
-         },
-         390, 606},
+        {"result", 330, [this] { ShowResult(GameMode::StoryMode); }, 390, 666},
+        {"result-free-play", 330, [this] { ShowResult(GameMode::FreePlay); }, 390, 626},
         {"week-clear", 200,
          [this] {
              auto next = std::make_shared<Song>("b1", "", "Night Market", "Pepper", false, false, true, true);
@@ -73,6 +82,7 @@ TEST_F(EndScreensShotTest, TheEndScreensReadAsTheGame) {
         config.height = 960;
         ASSERT_TRUE(engine::Application::Init(config));
         ResetStatics();
+        startMode = std::string(s.name) == "result-free-play" ? GameMode::FreePlay : GameMode::StoryMode;
         engine::SceneManager::Register("EndShot", [this] {
             engine::Object* cam = engine::Object::Create("Main Camera");
             cam->tag = "MainCamera";
@@ -80,7 +90,8 @@ TEST_F(EndScreensShotTest, TheEndScreensReadAsTheGame) {
             BuildLevelAndHud();
         });
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("EndShot"));
-        s.show();
+        // Once the HUD is up, as the end of a song comes in play.
+        engine::Tweens::DelayedCall(0.05f, [&s] { s.show(); });
         EXPECT_EQ(engine::Application::Run(), 0);
         EXPECT_TRUE(engine::Graphics::lastCaptureOk()) << s.name;
         engine::Application::Shutdown();

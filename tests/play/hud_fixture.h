@@ -77,4 +77,5 @@ protected:
     GameUILayout::Built hud;
     ListeningGameUI* ui = nullptr;
     std::shared_ptr<Song> song;
+    GameMode startMode = GameMode::StoryMode;  // the session's mode as the HUD is built
 };
