@@ -1,4 +1,4 @@
-// The ball-hop colour theme, the country notice and the store button.
+// The ball-hop colour theme, the network ping, the country notice and the store button.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,9 +13,11 @@
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_theme.h"
+#include "foundation/network_connection_status.h"
 #include "foundation/notice_contact_admin.h"
 #include "foundation/ui_util.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/loopback_server.h"
 #include "ui/random_util.h"
 
 namespace {
@@ -139,4 +141,37 @@ TEST_F(ThemeTest, TheStoreButtonOpensTheStorePage) {
     engine::Object::Create("Store")->AddComponent<UiUtil>()->OpenStore();
     engine::NativeServices::Set(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{GameConstants::STORE_URL});
+}
+
+TEST_F(ThemeTest, ThePingCallsTheGameOfflineAfterTheFailuresInARowAndStops) {
+    testing_support::LoopbackServer server;
+    server.server().Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.Start();
+    engine::Object* o = engine::Object::Create("Network");
+    o->SetActive(false);
+    auto* status = o->AddComponent<NetworkConnectionStatus>();
+    status->checkNetworkTime = 0.1f;
+    status->checkNetworkCount = 3;
+    status->activeOnEnable = true;
+    status->checkNetworkURL = server.Url("/missing");
+    o->SetActive(true);
+    ASSERT_TRUE(status->isPinging());
+    engine::LogCapture log;
+    // Two failures, then an answer: the count starts over.
+    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 2; }));
+    EXPECT_TRUE(status->isConnected);
+    status->checkNetworkURL = server.Url("/ping");
+    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 0; }));
+    status->checkNetworkURL = server.Url("/missing");
+    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 2; }));
+    EXPECT_TRUE(status->isConnected);
+    ASSERT_TRUE(StepUntilReal([&] { return !status->isConnected; }));
+    EXPECT_EQ(status->numberError, 3);
+    EXPECT_FALSE(status->isPinging());
+    EXPECT_TRUE(log.Contains("CHECKED NETWORK ERROR :: PING URL " + server.Url("/missing")));
+    // Switched on again, it pings again.
+    status->checkNetworkURL = server.Url("/ping");
+    status->SetActive(true);
+    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 0; }));
+    EXPECT_TRUE(status->isConnected);
 }
