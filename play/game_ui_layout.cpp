@@ -269,7 +269,7 @@ void BuildRevivalOffers(Object* root, GameUI* ui) {
     Object* autoCard = AddScreen(root, "ReplayAutoScreen", {420, 360}, &replayAuto);
     auto* automatic = replayAuto->AddComponent<ReplayGame>();
     engine::Handle<ReplayGame> autoOffer(automatic);
-    AddWord(autoCard, "Title", "SECOND CHANCE", 44, kSky, {0.5f, 0}, {0, 58});
+    AddWord(autoCard, "Title", "SECOND CHANCE", 38, kSky, {0.5f, 0}, {0, 58});
     AddText(Place(autoCard, "Body", {0.5f, 0}, {0, 112}, {360, 50}), "An ad plays, then the song goes on", 19,
             Color(1, 1, 1, 0.85f));
     AddImage(Place(autoCard, "CountRing", {0.5f, 0}, {0, 190}, {96, 96}), ShapeSprites::Disc(96), kInk);

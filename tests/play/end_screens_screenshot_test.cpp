@@ -1,4 +1,4 @@
-// The result, week-clear and game-over screens drawn headless at 540 x 960
+// The result, week-clear, game-over and revival screens drawn headless at 540 x 960
 // into PNGs, as a player sees them once their text has come in.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -67,6 +67,9 @@ TEST_F(EndScreensShotTest, TheEndScreensReadAsTheGame) {
          },
          390, 680},
         {"game-over", 20, [this] { ui->ShowGameOverScreen(nullptr); }, 390, 500},
+        // The revival offer with its free button (a new player's first loss).
+        {"revival", 20, [this] { ui->ShowReplayScreen(); }, 390, 500},
+        {"revival-auto", 80, [this] { ui->gReplayAutoScreen->SetActive(true); }, 390, 0},
     };
     testing_support::TempDir dir;
     const char* keep = std::getenv("BEATDUEL_HUD_SHOTS");  // a folder to keep the pictures in, to look at them
@@ -104,6 +107,10 @@ TEST_F(EndScreensShotTest, TheEndScreensReadAsTheGame) {
         EXPECT_EQ(png->w, 540);
         EXPECT_EQ(png->h, 960);
         const auto* p = static_cast<const uint8_t*>(png->pixels) + s.y * png->pitch + s.x * 4;
+        if (s.y == 0) {  // no pink on this one: looked at, not checked
+            SDL_FreeSurface(png);
+            continue;
+        }
         EXPECT_GT(p[0], 200) << s.name << ": the main button's pink at " << s.x << "," << s.y;
         EXPECT_LT(p[1], 150) << s.name;
         SDL_FreeSurface(png);
