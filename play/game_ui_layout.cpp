@@ -22,6 +22,7 @@
 #include "play/vorn_game_result.h"
 #include "play/vorn_week_clear.h"
 #include "progress/reward_full_auto_show.h"
+#include "services/banner_ads.h"
 #include "play/game_ui.h"
 #include "play/judgement_art.h"
 #include "play/music_time_bar.h"
@@ -355,6 +356,10 @@ void BuildResult(Object* root, GameUI* ui) {
     // Outside free play only the next button shows: the card (and its rim) end below it.
     screen->card = {card->GetComponent<RectTransform>(), result->Find("Rim")->GetComponent<RectTransform>()};
     screen->freePlayRowHeight = 80;
+    // The promotional slot under the card; it draws whatever its feed gives it.
+    RectTransform* slot = Place(result, "Banner", {0.5f, 1}, {0, -60}, {460, 80});
+    slot->object()->SetActive(false);
+    screen->banner = slot->object()->AddComponent<BannerAds>();
     engine::Handle<VornGameResult> self(screen);
     AddWord(card, "Title", "SONG CLEARED!", 46, kGold, {0.5f, 0}, {0, 52});
     AddCaption(card, "ScoreCaption", "SCORE", {-105, 104}, 200);

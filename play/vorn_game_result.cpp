@@ -1,6 +1,7 @@
 #include "play/vorn_game_result.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -82,6 +83,15 @@ std::string VornGameResult::TopLine(int top) {
     return "\n<color=#4BCEFF>Top " + std::to_string(top) + "% player</color>";
 }
 
+std::string VornGameResult::BannerId(const std::string& singer) {
+    std::string id = "result-";
+    for (unsigned char c : singer) {
+        const char lower = static_cast<char>(std::tolower(c));
+        id += (std::isalnum(c) && c < 0x80) ? lower : '-';
+    }
+    return id;
+}
+
 // ---- Unlocking by ads ----
 
 int VornGameResult::remainingAds(const Song& song) {
@@ -139,7 +149,10 @@ void VornGameResult::FirstShow() {
     const LevelController* session = LevelController::ins.get();
     const auto current = session ? session->GetCurrentSong() : nullptr;
     const auto week = current ? session->GetWeekSong(current->GetSessionWeek()) : std::vector<std::shared_ptr<Song>>{};
-    if (BannerAds* slot = banner.get()) slot->object()->SetActive(true);
+    if (BannerAds* slot = banner.get()) {
+        if (!week.empty()) slot->id = BannerId(week.front()->singer);
+        slot->object()->SetActive(true);
+    }
     if (!week.empty() && week.front()->id != Song::TutorialId) engine::NativeServices::Get().RequestReview();
     // No app-open ad right after the result comes up.
     AppOpenAdsManager::Instance()->lastTimeShowAppOpenAd = static_cast<float>(engine::Time::realtimeSinceStartup());

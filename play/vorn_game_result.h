@@ -64,6 +64,8 @@ public:
     static std::string JudgementLine(const Figures& f);
     static std::string TopLine(int top);
     static const char* DifficultyName(DifficultMode difficulty);
+    // "result-" + the singer as a slot name: lower-case letters and digits, anything else a '-'.
+    static std::string BannerId(const std::string& singer);
     // Free play, ball-hop free play and shooting free play: the modes with ad unlocks.
     static bool IsFreePlayMode(GameMode mode);
 

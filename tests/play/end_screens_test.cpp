@@ -19,6 +19,7 @@
 #include "foundation/time_count_down.h"
 #include "music/map_data.h"
 #include "play/game_over_controller.h"
+#include "services/banner_ads.h"
 #include "play/replay_game.h"
 #include "play/vorn_game_result.h"
 #include "play/vorn_week_clear.h"
@@ -195,6 +196,25 @@ TEST_F(EndScreensTest, TheResultOffersOnlyNextOutsideFreePlayAndTheUnlocksInIt) 
     GameStatic::setNumberAdsOfSong(session->GetSongIdKey(song->id), 1);
     Result()->UpdateButtons();
     EXPECT_EQ(Result()->txtNumAdsRemainCurrentSong->text, "x0");
+}
+
+TEST(ResultBanner, TheSlotIsNamedAfterTheSingerInLettersDigitsAndDashes) {
+    struct Case {
+        const char* singer;
+        const char* id;
+    };
+    const Case cases[] = {{"Otto", "result-otto"}, {"DJ Vesper 2", "result-dj-vesper-2"},
+                          {"../maps/x", "result----maps-x"}, {"Bé", "result-b--"}};
+    for (const Case& c : cases) EXPECT_EQ(VornGameResult::BannerId(c.singer), c.id) << c.singer;
+}
+
+TEST_F(EndScreensTest, TheResultShowsItsBannerSlotNamedAfterTheWeeksSinger) {
+    session->listSong = {song};
+    session->currentSongId = 0;
+    ui->ShowResultScreen();
+    ASSERT_TRUE(Result()->banner);
+    EXPECT_TRUE(Result()->banner->object()->activeInHierarchy());
+    EXPECT_EQ(Result()->banner->id, "result-otto");
 }
 
 TEST_F(EndScreensTest, AdsStillToWatchCountFromTheSongsPrice) {
