@@ -62,8 +62,8 @@ void GameTheme::SetTheme(int index) {
     currentTheme = index;
     const GameColor c = kThemeColors[static_cast<size_t>(index)];
     currentGameColor = c;
-    for (const auto& piece : bgList)
-        if (engine::Object* o = piece.get()) SetColor(o, GetColor(c, c.a));
+    for (const auto& layer : bgList)
+        if (engine::Object* o = layer.get()) SetColor(o, GetColor(c, c.a));
     for (const auto& road : roadShaderList) EaseMaterial(road, kRoadTint, GetColor(c, roadAlpha), tweenTime);
     for (const auto& platform : platformShaderList)
         EaseMaterial(platform, kPlatformColor, GetColor(c.Brightened(platformColorFactor), c.a), tweenTime);

@@ -1,6 +1,6 @@
 #pragma once
 // The ball-hop mode's colour theme: one of four colours, eased in over a
-// couple of seconds on the background pieces, the road tint and the platforms.
+// couple of seconds on the background layers, the road tint and the platforms.
 #include <array>
 #include <memory>
 #include <vector>

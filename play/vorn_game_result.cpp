@@ -186,17 +186,15 @@ void VornGameResult::StartCounter(const engine::Handle<NumberRunning>& counter, 
 engine::Task VornGameResult::UpdateInfo() {
     const LevelController* session = LevelController::ins.get();
     const auto song = session ? session->GetCurrentSong() : nullptr;
+    const DifficultMode difficulty = session ? session->gameDifficultMode : DifficultMode::normal;
     const Figures f = Gather();
-    engine::Text* text = txtResult.get();
     auto write = [this](const std::string& line, bool append) {
         PlaySfx("confirmMenu");
         if (engine::Text* t = txtResult.get()) t->text = append ? t->text + line : line;
     };
-    if (text) text->text.clear();
+    if (engine::Text* text = txtResult.get()) text->text.clear();
     co_await engine::WaitRealSeconds(kLineSeconds);
-    write(InfoLine(song ? song->singer : std::string(), song ? song->songName : std::string(),
-                   session ? session->gameDifficultMode : DifficultMode::normal),
-          false);
+    write(InfoLine(song ? song->singer : std::string(), song ? song->songName : std::string(), difficulty), false);
     co_await engine::WaitRealSeconds(kLineSeconds);
     write(ScoreLine(f.score, f.highScore), true);
     StartCounter(scoreCounter, f.score);

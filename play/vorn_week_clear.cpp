@@ -61,6 +61,7 @@ engine::Task VornWeekClear::UpdateInfo() {
         Upper(song ? song->singer : std::string()) + " - " +
         Upper(VornGameResult::DifficultyName(session ? session->gameDifficultMode : DifficultMode::normal));
     const auto nextWeek = session ? session->GetWeekSong(week + 1) : std::vector<std::shared_ptr<Song>>{};
+    const bool opensNextWeek = !nextWeek.empty() && session->CanUnlockNextWeek();
     if (engine::Text* t = txtResult.get()) t->text.clear();
     co_await engine::WaitRealSeconds(kEmptyWait);
     PlaySfx("confirmMenu");
@@ -70,7 +71,7 @@ engine::Task VornWeekClear::UpdateInfo() {
     if (engine::Text* t = txtResult.get()) t->text += VornGameResult::ScoreLine(weekScore, std::max(stored, weekScore));
     if (NumberRunning* counter = scoreCounter.get()) counter->startRun(0, weekScore, 1, nullptr);
     co_await engine::WaitRealSeconds(kLineSeconds);
-    if (!nextWeek.empty() && session->CanUnlockNextWeek()) {
+    if (opensNextWeek) {
         PlaySfx("confirmMenu");
         std::vector<std::string> names;
         for (const auto& s : nextWeek) names.push_back(s->songName);

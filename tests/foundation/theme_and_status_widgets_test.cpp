@@ -64,14 +64,14 @@ TEST(GameThemeColors, AColourKeepsOrTakesItsAlphaAndBrightensWithoutIt) {
 
 TEST_F(ThemeTest, AThemeEasesInOnTheBackgroundTheRoadAndThePlatforms) {
     GameTheme* theme = GameTheme::Instance();
-    engine::Object* piece = engine::Object::Create("Piece");
-    auto* image = piece->AddComponent<engine::Image>();
+    engine::Object* layer = engine::Object::Create("Layer");
+    auto* image = layer->AddComponent<engine::Image>();
     engine::Object* sprite = engine::Object::Create("Sprite");
     auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
     auto* particles = sprite->AddComponent<engine::ParticleEmitter>();
     auto road = std::make_shared<engine::Material>("Road");
     auto platform = std::make_shared<engine::Material>("Platform");
-    theme->bgList = {piece, sprite};
+    theme->bgList = {layer, sprite};
     theme->roadShaderList = {road};
     theme->platformShaderList = {platform};
     theme->SetTheme(3);
