@@ -1,6 +1,7 @@
 // The ball-hop colour theme, the network ping, the country notice and the store button.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -144,8 +145,16 @@ TEST_F(ThemeTest, TheStoreButtonOpensTheStorePage) {
 }
 
 TEST_F(ThemeTest, ThePingCallsTheGameOfflineAfterTheFailuresInARowAndStops) {
+    // The answers in the order the pings come: two failures, a good answer that
+    // starts the count over, then three failures; later pings are answered well.
+    std::atomic<int> asked{0};
     testing_support::LoopbackServer server;
-    server.server().Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+    server.server().Get("/ping", [&asked](const httplib::Request&, httplib::Response& res) {
+        const int n = asked++;
+        const bool ok = n == 2 || n >= 6;
+        res.status = ok ? 200 : 503;
+        res.set_content(ok ? "ok" : "down", "text/plain");
+    });
     server.Start();
     engine::Object* o = engine::Object::Create("Network");
     o->SetActive(false);
@@ -153,25 +162,20 @@ TEST_F(ThemeTest, ThePingCallsTheGameOfflineAfterTheFailuresInARowAndStops) {
     status->checkNetworkTime = 0.1f;
     status->checkNetworkCount = 3;
     status->activeOnEnable = true;
-    status->checkNetworkURL = server.Url("/missing");
+    status->checkNetworkURL = server.Url("/ping");
+    engine::LogCapture log;
     o->SetActive(true);
     ASSERT_TRUE(status->isPinging());
-    engine::LogCapture log;
-    // Two failures, then an answer: the count starts over.
-    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 2; }));
-    EXPECT_TRUE(status->isConnected);
-    status->checkNetworkURL = server.Url("/ping");
-    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 0; }));
-    status->checkNetworkURL = server.Url("/missing");
-    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 2; }));
-    EXPECT_TRUE(status->isConnected);
+    ASSERT_TRUE(StepUntilReal([&] { return asked >= 5 && status->numberError == 2; }));
+    EXPECT_TRUE(status->isConnected) << "two failures after a good answer are not yet offline";
     ASSERT_TRUE(StepUntilReal([&] { return !status->isConnected; }));
+    EXPECT_EQ(asked, 6);
     EXPECT_EQ(status->numberError, 3);
     EXPECT_FALSE(status->isPinging());
-    EXPECT_TRUE(log.Contains("CHECKED NETWORK ERROR :: PING URL " + server.Url("/missing")));
+    EXPECT_TRUE(log.Contains("CHECKED NETWORK ERROR :: PING URL " + server.Url("/ping")));
+    Step(30);
+    EXPECT_EQ(asked, 6) << "no pings once offline";
     // Switched on again, it pings again.
-    status->checkNetworkURL = server.Url("/ping");
     status->SetActive(true);
-    ASSERT_TRUE(StepUntilReal([&] { return status->numberError == 0; }));
-    EXPECT_TRUE(status->isConnected);
+    ASSERT_TRUE(StepUntilReal([&] { return status->isConnected && status->numberError == 0; }));
 }
