@@ -399,8 +399,9 @@ public:
     // On to the session's next song (home when there is none).
     virtual void NextLevel();
     // The result screen's next: the week-clear screen after a story week's last song.
-    void OnBtnNextClick();
-    void OnBtnClearWeekClick();
+    virtual void OnBtnNextClick();
+    // The week-clear screen's button.
+    virtual void OnBtnClearWeekClick();
     virtual void PreviousLevel();
     virtual void GoToHome();
     virtual engine::Task GoToHomeCor();

@@ -14,7 +14,15 @@
 #include "music/health_bar.h"
 #include "play/fps_counter.h"
 #include "play/game_controller.h"
+#include "foundation/level_controller.h"
+#include "foundation/number_running.h"
+#include "foundation/time_count_down.h"
 #include "play/game_over_controller.h"
+#include "play/replay_game.h"
+#include "play/vorn_game_result.h"
+#include "play/vorn_week_clear.h"
+#include "progress/reward_full_auto_show.h"
+#include "services/banner_ads.h"
 #include "play/game_ui.h"
 #include "play/judgement_art.h"
 #include "play/music_time_bar.h"
@@ -37,6 +45,7 @@ const Color kPink = Color::FromRGBA8(255, 111, 168);
 const Color kSky = Color::FromRGBA8(127, 227, 255);
 const Color kOpponentRed = Color::FromRGBA8(216, 50, 79);
 const Color kPlayerGreen = Color::FromRGBA8(102, 209, 122);
+const Color kMint = Color::FromRGBA8(120, 240, 190);
 
 RectTransform* Place(Object* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
     RectTransform* rt = RectTransform::Create(name, parent);
@@ -201,6 +210,227 @@ MusicTimeBar* BuildTimeBar(Object* root) {
     return bar;
 }
 
+
+const Color kFaint = Color(1, 1, 1, 0.14f);
+
+// A small caption over a figure.
+engine::Text* AddCaption(Object* parent, const std::string& name, const std::string& words, Vec2 position,
+                         float width) {
+    return AddText(Place(parent, name, {0.5f, 0}, position, {width, 22}), words, 15, Color(1, 1, 1, 0.6f), true);
+}
+
+// A number that counts up to its value.
+NumberRunning* AddCounter(Object* parent, const std::string& name, Vec2 position, float width, int size, Color color,
+                          bool dots, const std::string& suffix) {
+    RectTransform* rt = Place(parent, name, {0.5f, 0}, position, {width, size + 12.0f});
+    engine::Text* text = AddText(rt, "0" + suffix, size, color, true);
+    auto* counter = rt->object()->AddComponent<NumberRunning>();
+    counter->text = text;
+    counter->isDotFormat = dots;
+    counter->suffix = suffix;
+    return counter;
+}
+
+// A button whose label carries the ads still to watch ("x3") on its right.
+engine::Text* AddAdsButton(Object* parent, const std::string& name, const std::string& label, Vec2 position,
+                           Vec2 size, Color fill, Object** buttonOut, std::function<void()> onClick) {
+    engine::Button* button =
+        AddButton(parent, name, label, {0.5f, 0}, position, size, fill, Color::White(), std::move(onClick));
+    // The label keeps clear of the badge.
+    button->object()->Find("Label")->GetComponent<RectTransform>()->Stretch(8, 0, 54, 0);
+    RectTransform* badge = Place(button->object(), "AdsBadge", {1, 0.5f}, {-30, 0}, {44, 30});
+    AddImage(badge, ShapeSprites::RoundedPanel(12), kInk, true);
+    *buttonOut = button->object();
+    return AddText(badge, "x1", 16, kGold, true);
+}
+
+void BuildRevivalOffers(Object* root, GameUI* ui) {
+    engine::Handle<GameUI> hud(ui);
+    Object* replay = nullptr;
+    Object* replayCard = AddScreen(root, "ReplayScreen", {420, 340}, &replay);
+    auto* plain = replay->AddComponent<ReplayGame>();
+    engine::Handle<ReplayGame> plainOffer(plain);
+    AddWord(replayCard, "Title", "OUT OF HEALTH", 44, kPink, {0.5f, 0}, {0, 58});
+    AddText(Place(replayCard, "Body", {0.5f, 0}, {0, 116}, {360, 40}), "Keep the song going?", 20,
+            Color(1, 1, 1, 0.85f));
+    engine::Button* free = AddButton(replayCard, "FreeRevival", "REVIVE FREE", {0.5f, 0}, {0, 190}, {280, 60}, kPink,
+                                     Color::White(), [plainOffer] {
+                                         if (ReplayGame* p = plainOffer.get()) p->FreeRevival();
+                                     });
+    engine::Button* paid = AddButton(replayCard, "Revival", "WATCH AD & REVIVE", {0.5f, 0}, {0, 190}, {280, 60},
+                                     kSky, kInk, [hud] {
+                                         if (GameUI* u = hud.get()) u->ShowAdsRewardToRevival();
+                                     });
+    plain->btnFreeRevival = free->object();
+    plain->btnRevival = paid->object();
+    AddButton(replayCard, "GiveUp", "GIVE UP", {0.5f, 0}, {0, 270}, {280, 48}, kFaint, Color::White(), [plainOffer] {
+        if (ReplayGame* p = plainOffer.get()) p->Skip();
+    });
+    ui->gReplayScreen = replay;
+
+    Object* replayAuto = nullptr;
+    Object* autoCard = AddScreen(root, "ReplayAutoScreen", {420, 360}, &replayAuto);
+    auto* automatic = replayAuto->AddComponent<ReplayGame>();
+    engine::Handle<ReplayGame> autoOffer(automatic);
+    AddWord(autoCard, "Title", "SECOND CHANCE", 38, kSky, {0.5f, 0}, {0, 58});
+    AddText(Place(autoCard, "Body", {0.5f, 0}, {0, 112}, {360, 50}), "An ad plays, then the song goes on", 19,
+            Color(1, 1, 1, 0.85f));
+    AddImage(Place(autoCard, "CountRing", {0.5f, 0}, {0, 190}, {96, 96}), ShapeSprites::Disc(96), kInk);
+    RectTransform* count = Place(autoCard, "CountDown", {0.5f, 0}, {0, 190}, {140, 90});
+    engine::Text* countText = AddText(count, "3", 52, kGold, true);
+    auto* timer = count->object()->AddComponent<TimeCountDown>();
+    timer->text = countText;
+    automatic->txtCountDown = timer;
+    AddButton(autoCard, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 296}, {240, 46}, kFaint, Color::White(), [autoOffer] {
+        if (ReplayGame* p = autoOffer.get()) p->Skip();
+    });
+    ui->gReplayAutoScreen = replayAuto;
+}
+
+// The offer of a boost for the next try, under the game-over screen; however
+// it closes, the waiting level is let in.
+void BuildBoostOffer(Object* over, const char* name, const std::string& title, const std::string& body,
+                     std::function<void()> grant) {
+    Object* offer = nullptr;
+    Object* card = AddScreen(over, name, {420, 330}, &offer);
+    AddWord(card, "Title", title, 42, kMint, {0.5f, 0}, {0, 56});
+    AddText(Place(card, "Body", {0.5f, 0}, {0, 112}, {360, 50}), body, 18, Color(1, 1, 1, 0.85f));
+    RectTransform* count = Place(card, "CountDown", {0.5f, 0}, {0, 180}, {140, 70});
+    engine::Text* countText = AddText(count, "3", 46, kGold, true);
+    auto* timer = count->object()->AddComponent<TimeCountDown>();
+    timer->text = countText;
+    auto* panel = offer->AddComponent<RewardFullAutoShow>();
+    panel->txtCountDown = timer;
+    auto letIn = [] {
+        if (GameController* level = Level()) level->AllowActiveScene();
+    };
+    panel->onAutoRun = [grant, letIn] {
+        grant();
+        letIn();
+    };
+    panel->onSkip = letIn;
+    engine::Handle<RewardFullAutoShow> target(panel);
+    AddButton(card, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 262}, {240, 46}, kFaint, Color::White(), [target] {
+        if (RewardFullAutoShow* p = target.get()) p->Skip();
+    });
+}
+
+void BuildGameOver(Object* root, GameUI* ui) {
+    engine::Handle<GameUI> hud(ui);
+    Object* over = nullptr;
+    Object* card = AddScreen(root, "GameOver", {420, 360}, &over);
+    auto* controller = over->AddComponent<GameOverController>();
+    engine::Handle<GameOverController> self(controller);
+    engine::Image* title = AddWord(card, "Title", "GAME OVER", 58, kPink, {0.5f, 0}, {0, 70});
+    engine::Text* line = AddText(Place(card, "Line", {0.5f, 0}, {0, 128}, {360, 30}), "The song got away this time",
+                                 18, Color(1, 1, 1, 0.75f));
+    controller->listGameOverObject = {title->object(), line->object()};
+    engine::Button* retry = AddButton(card, "Retry", "RETRY", {0.5f, 0}, {0, 200}, {280, 60}, kPink, Color::White(),
+                                      [self] {
+                                          if (GameOverController* c = self.get()) c->OnBtnReplayClick();
+                                      });
+    controller->btnReplay = retry->object();
+    Object* unlock = nullptr;
+    controller->txtNumAdsRemain = AddAdsButton(card, "UnlockAndRetry", "UNLOCK & RETRY", {0, 200}, {280, 60}, kSky,
+                                               &unlock, [self] {
+                                                   if (GameOverController* c = self.get()) c->OnClickBtnUnlockAndReplay();
+                                               });
+    controller->btnUnlockAndReplay = unlock;
+    unlock->SetActive(false);
+    AddButton(card, "Home", "HOME", {0.5f, 0}, {0, 282}, {280, 48}, kFaint, Color::White(), [hud] {
+        if (GameUI* u = hud.get()) u->OnBtnHomeClick();
+    });
+    BuildBoostOffer(over, GameOverController::kHealthOffer, "HEALTH BOOST", "Twice the health for the next try",
+                    [] {
+                        if (LevelController* session = LevelController::ins.get()) session->isBoostHealth = true;
+                    });
+    BuildBoostOffer(over, GameOverController::kGhostTapOffer, "GHOST TAPPING", "Wrong taps cost no health next try",
+                    [] {
+                        if (LevelController* session = LevelController::ins.get()) session->isGhostTapping = true;
+                    });
+    ui->gGameOver = over;
+}
+
+void BuildResult(Object* root, GameUI* ui) {
+    Object* result = nullptr;
+    Object* card = AddScreen(root, "GameResult", {460, 600}, &result);
+    auto* screen = result->AddComponent<VornGameResult>();
+    // Outside free play only the next button shows: the card (and its rim) end below it.
+    screen->card = {card->GetComponent<RectTransform>(), result->Find("Rim")->GetComponent<RectTransform>()};
+    screen->freePlayRowHeight = 80;
+    // The promotional slot under the card; it draws whatever its feed gives it.
+    RectTransform* slot = Place(result, "Banner", {0.5f, 1}, {0, -60}, {460, 80});
+    slot->object()->SetActive(false);
+    screen->banner = slot->object()->AddComponent<BannerAds>();
+    engine::Handle<VornGameResult> self(screen);
+    AddWord(card, "Title", "SONG CLEARED!", 46, kGold, {0.5f, 0}, {0, 52});
+    AddCaption(card, "ScoreCaption", "SCORE", {-105, 104}, 200);
+    screen->scoreCounter = AddCounter(card, "Score", {-105, 140}, 200, 40, kGold, true, "");
+    AddCaption(card, "AccuracyCaption", "ACCURACY", {105, 104}, 200);
+    screen->accuracyCounter = AddCounter(card, "Accuracy", {105, 140}, 200, 40, kSky, false, "%");
+    AddImage(Place(card, "ResultBack", {0.5f, 0}, {0, 286}, {432, 222}), ShapeSprites::RoundedPanel(16),
+             Color(kInk.r, kInk.g, kInk.b, 0.7f), true);
+    RectTransform* textRect = Place(card, "Result", {0.5f, 0}, {0, 286}, {420, 210});
+    engine::Text* text = AddText(textRect, "", 17, Color::White(), false);
+    text->lineSpacing = 1.15f;
+    screen->txtResult = text;
+
+    auto on = [self](void (VornGameResult::*handler)()) {
+        return [self, handler] {
+            if (VornGameResult* s = self.get()) (s->*handler)();
+        };
+    };
+    screen->btnNext =
+        AddButton(card, "Next", "NEXT", {0.5f, 0}, {0, 446}, {300, 60}, kPink, Color::White(), on(&VornGameResult::OnClickBtnNext))
+            ->object();
+    Object* unlockNext = nullptr;
+    screen->txtNumAdsRemainNextSong = AddAdsButton(card, "UnlockAndNext", "UNLOCK & NEXT", {0, 446}, {300, 60}, kSky,
+                                                   &unlockNext, on(&VornGameResult::OnClickBtnUnlockAndNext));
+    screen->btnUnlockAndNext = unlockNext;
+    screen->btnReplay = AddButton(card, "Replay", "REPLAY", {0.5f, 0}, {-70, 526}, {196, 52}, kFaint, Color::White(),
+                                  on(&VornGameResult::OnClickBtnReplay))
+                            ->object();
+    Object* unlockReplay = nullptr;
+    screen->txtNumAdsRemainCurrentSong =
+        AddAdsButton(card, "UnlockAndReplay", "UNLOCK", {-70, 526}, {196, 52}, kSky, &unlockReplay,
+                     on(&VornGameResult::OnClickBtnUnlockAndReplay));
+    screen->btnUnlockAndReplay = unlockReplay;
+    screen->btnHome = AddButton(card, "Home", "HOME", {0.5f, 0}, {110, 526}, {140, 52}, kFaint, Color::White(),
+                                on(&VornGameResult::OnClickBtnHome))
+                          ->object();
+    ui->gGameResult = result;
+}
+
+void BuildWeekClear(Object* root, GameUI* ui) {
+    Object* weekClear = nullptr;
+    Object* card = AddScreen(root, "WeekClear", {460, 560}, &weekClear);
+    auto* screen = weekClear->AddComponent<VornWeekClear>();
+    engine::Handle<VornWeekClear> self(screen);
+    AddWord(card, "Title", "WEEK CLEAR!", 52, kGold, {0.5f, 0}, {0, 56});
+    AddCaption(card, "ScoreCaption", "WEEK SCORE", {0, 112}, 300);
+    screen->scoreCounter = AddCounter(card, "Score", {0, 150}, 300, 44, kGold, true, "");
+    engine::Text* text = AddText(Place(card, "Result", {0.5f, 0}, {0, 226}, {420, 80}), "", 18, Color::White());
+    text->lineSpacing = 1.15f;
+    screen->txtResult = text;
+    RectTransform* unlock = Place(card, "UnlockWeek", {0.5f, 0}, {0, 352}, {420, 130});
+    AddImage(unlock, ShapeSprites::RoundedPanel(16), Color(kInk.r, kInk.g, kInk.b, 0.7f), true);
+    AddWord(unlock->object(), "Header", "NEW WEEK OPEN", 26, kMint, {0.5f, 0}, {0, 26});
+    engine::Text* next = AddText(Place(unlock->object(), "NextWeek", {0.5f, 0}, {0, 82}, {400, 70}), "", 17,
+                                 Color::White());
+    screen->txtResult2 = next;
+    screen->gUnlockWeek = unlock->object();
+    unlock->object()->SetActive(false);
+    AddButton(card, "Continue", "CONTINUE", {0.5f, 0}, {0, 480}, {300, 60}, kPink, Color::White(), [self] {
+        if (VornWeekClear* s = self.get()) s->OnClickBtnContinue();
+    });
+    ui->gWeekClear = weekClear;
+}
+
+void BuildEndScreens(Object* root, GameUI* ui) {
+    BuildResult(root, ui);
+    BuildGameOver(root, ui);
+    BuildWeekClear(root, ui);
+}
 }  // namespace
 
 GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Object* canvas)>& makeUi) {
@@ -288,61 +518,7 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     skipTutorial->object()->SetActive(false);
     ui->gButtonSkipTutorial = skipTutorial->object();
 
-    // Revival offers.
-    Object* replay = nullptr;
-    Object* replayCard = AddScreen(root, "ReplayScreen", {400, 330}, &replay);
-    AddWord(replayCard, "Title", "OUT OF HEALTH", 44, kPink, {0.5f, 0}, {0, 58});
-    RectTransform* replayBody = Place(replayCard, "Body", {0.5f, 0}, {0, 116}, {340, 40});
-    AddText(replayBody, "Keep the song going?", 20, Color(1, 1, 1, 0.85f));
-    AddButton(replayCard, "Revive", "REVIVE", {0.5f, 0}, {0, 184}, {260, 58}, kPink, Color::White(), [self] {
-        if (GameUI* u = UiOf(self)) u->ShowAdsRewardToRevival();
-    });
-    AddButton(replayCard, "GiveUp", "GIVE UP", {0.5f, 0}, {0, 262}, {260, 48}, Color(1, 1, 1, 0.14f), Color::White(),
-              [] {
-                  if (GameController* level = Level()) level->gameOver();
-              });
-    replay->AddComponent<ReplayGame>();
-    ui->gReplayScreen = replay;
-    Object* replayAuto = nullptr;
-    Object* autoCard = AddScreen(root, "ReplayAutoScreen", {400, 260}, &replayAuto);
-    AddWord(autoCard, "Title", "SECOND CHANCE", 44, kSky, {0.5f, 0}, {0, 58});
-    RectTransform* autoBody = Place(autoCard, "Body", {0.5f, 0}, {0, 120}, {340, 60});
-    AddText(autoBody, "An ad will play, then the song goes on", 18, Color(1, 1, 1, 0.85f));
-    AddButton(autoCard, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 204}, {220, 46}, Color(1, 1, 1, 0.14f),
-              Color::White(), [] {
-                  if (GameController* level = Level()) level->gameOver();
-              });
-    replayAuto->AddComponent<ReplayGame>();
-    ui->gReplayAutoScreen = replayAuto;
-
-    // End screens.
-    Object* result = nullptr;
-    Object* resultCard = AddScreen(root, "GameResult", {400, 220}, &result);
-    AddWord(resultCard, "Title", "SONG CLEARED!", 46, kGold, {0.5f, 0}, {0, 70});
-    auto* resultScreen = result->AddComponent<VornGameResult>();
-    engine::Handle<VornGameResult> resultHandle(resultScreen);
-    AddButton(resultCard, "Next", "NEXT", {0.5f, 0}, {0, 158}, {260, 58}, kPink, Color::White(), [resultHandle] {
-        if (VornGameResult* r = resultHandle.get()) r->OnClickBtnNext();
-    });
-    ui->gGameResult = result;
-    Object* over = nullptr;
-    Object* overCard = AddScreen(root, "GameOver", {400, 300}, &over);
-    over->AddComponent<GameOverController>();
-    AddWord(overCard, "Title", "GAME OVER", 58, kPink, {0.5f, 0}, {0, 70});
-    AddButton(overCard, "Retry", "RETRY", {0.5f, 0}, {0, 158}, {260, 58}, kPink, Color::White(), [self] {
-        if (GameUI* u = UiOf(self)) u->OnBtnReplayClick();
-    });
-    AddButton(overCard, "Home", "HOME", {0.5f, 0}, {0, 236}, {260, 48}, Color(1, 1, 1, 0.14f), Color::White(),
-              [self] {
-                  if (GameUI* u = UiOf(self)) u->OnBtnHomeClick();
-              });
-    ui->gGameOver = over;
-    Object* weekClear = nullptr;
-    Object* weekCard = AddScreen(root, "WeekClear", {400, 220}, &weekClear);
-    AddWord(weekCard, "Title", "WEEK CLEAR!", 52, kGold, {0.5f, 0}, {0, 70});
-    AddButton(weekCard, "Continue", "CONTINUE", {0.5f, 0}, {0, 158}, {260, 58}, kPink, Color::White(), [] {
-        if (GameController* level = Level()) level->OnBtnClearWeekClick();
-    });
-    ui->gWeekClear = weekClear;
+    BuildRevivalOffers(root, ui);
+    BuildEndScreens(root, ui);
     return built;
 }

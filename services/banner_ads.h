@@ -3,6 +3,7 @@
 // slot, which the story week list shows after the game's own weeks, and the
 // slot's filling with one entry. The feed that fills them comes later; until
 // then there are none.
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -12,6 +13,8 @@ class BannerAds : public engine::Component {
 public:
     static inline std::vector<BannerData> listWeekBanner;
 
+    // The slot's name; the feed uses it in file names and addresses, so it keeps to [a-z0-9-].
+    std::string id;
     // The entry the slot shows.
     BannerData data;
 

@@ -181,6 +181,9 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
             Scheduler::StopAllFor(c);
         }
         if (!self) return;
+        // A component that switched its own object back (a panel hiding itself as it
+        // shows) has already told the rest; going on would wake children under a hidden parent.
+        if (activeInHierarchy_ != now) return;
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
 }

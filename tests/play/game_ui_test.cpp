@@ -39,6 +39,7 @@ void HudTest::BuildLevelAndHud() {
     session = MakeSession(catalogue);
     session->listSong = catalogue->listSong;
     session->currentSongId = 1;
+    session->gameMode = startMode;
     song = catalogue->listSong[1];
     prefs = MakePrefsLayer(catalogue);
     {

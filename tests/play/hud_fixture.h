@@ -30,6 +30,9 @@ public:
     void GoToHome() override { calls.push_back("GoToHome"); }
     void ReplayLevel() override { calls.push_back("ReplayLevel"); }
     void StartLoadNextLevel() override { calls.push_back("StartLoadNextLevel"); }
+    void OnBtnNextClick() override { calls.push_back("OnBtnNextClick"); }
+    void OnBtnClearWeekClick() override { calls.push_back("OnBtnClearWeekClick"); }
+    void NextLevel() override { calls.push_back("NextLevel"); }
     void SkipTime(float seconds) override { calls.push_back("SkipTime(" + std::to_string(static_cast<int>(seconds)) + ")"); }
 };
 
@@ -74,4 +77,5 @@ protected:
     GameUILayout::Built hud;
     ListeningGameUI* ui = nullptr;
     std::shared_ptr<Song> song;
+    GameMode startMode = GameMode::StoryMode;  // the session's mode as the HUD is built
 };

@@ -1,12 +1,14 @@
 // The tutorial played end to end in the real Game scene, headless: its
 // stage, characters, note skin, chart and both tracks from the assets, the
-// countdown, every note, and the play record at the end.
+// countdown, every note, the play record at the end and the result screen
+// that tells it, with its replay bringing the level in again.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/text.h"
 #include "foundation/game_constants.h"
 #include "foundation/level_controller.h"
 #include "music/character.h"
@@ -17,6 +19,8 @@
 #include "play/box_base.h"
 #include "play/game_controller.h"
 #include "play/game_play_record.h"
+#include "play/game_ui.h"
+#include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
@@ -88,6 +92,27 @@ TEST_F(TutorialLevelTest, WithoutTouchesEveryPlayerNoteIsMissed) {
     EXPECT_EQ(record->Score, 0);
     // The first song of the list is the one a loss does not end: it plays to its last note.
     EXPECT_TRUE(record->IsWin);
+}
+
+TEST_F(TutorialLevelTest, TheResultTellsTheRecordAndItsReplayBringsTheLevelInAgain) {
+    Play(true);
+    ASSERT_TRUE(level->gameUI->gGameResult->activeSelf());
+    auto* result = level->gameUI->gGameResult->GetComponent<VornGameResult>();
+    ASSERT_TRUE(StepUntil([&] { return result->isInfoShown; }, 60 * 8));
+    const auto record = level->PlayRecord();
+    ASSERT_TRUE(record);
+    const std::string text = result->txtResult->text;
+    EXPECT_NE(text.find("<color=#43FFED>Sick:" + std::to_string(record->PerfectCount) + "</color>"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Accuracy:100%"), std::string::npos) << text;
+    EXPECT_NE(text.find("Top 1% player"), std::string::npos) << text;
+    EXPECT_TRUE(result->btnHome->activeSelf()) << "free play offers home";
+
+    const engine::Handle<GameController> played(level);
+    result->OnClickBtnReplay();
+    ASSERT_TRUE(StepUntilReal([&] {
+        return !played && GameController::THIS && engine::SceneManager::ActiveSceneName() == "Game";
+    }));
 }
 
 }  // namespace

@@ -25,6 +25,11 @@ struct Journal : Component {
     void OnDestroy() override { Note("OnDestroy"); }
 };
 
+// Hides its own object as soon as it is shown, like a panel with nothing to offer.
+struct HidesItself : Component {
+    void OnEnable() override { object()->SetActive(false); }
+};
+
 struct Marker : Cloneable<Marker> {
     int value = 0;
     Handle<Object> target;
@@ -132,6 +137,24 @@ TEST_F(ObjectTest, ComponentOnInactiveObjectWakesWhenFirstActivated) {
     World::Destroy(sleeper);
     Step();
     EXPECT_TRUE(log2.empty());
+}
+
+TEST_F(ObjectTest, AnObjectThatHidesItselfWhileShownKeepsItsChildrenAsleep) {
+    Object* panel = Object::Create("panel");
+    panel->SetActive(false);
+    panel->AddComponent<HidesItself>();
+    auto* later = panel->AddComponent<Journal>();
+    later->log = &log;
+    later->id = "later";
+    Object* child = Object::Create("child", panel);
+    auto* inner = child->AddComponent<Journal>();
+    inner->log = &log;
+    inner->id = "child";
+    panel->SetActive(true);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    Step(2);
+    EXPECT_TRUE(log.empty()) << "neither a later component nor a child came up under the hidden panel";
 }
 
 TEST_F(ObjectTest, ObjectsMarkedToSurviveSceneLoadsDo) {
