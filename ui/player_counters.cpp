@@ -5,6 +5,11 @@
 
 namespace {
 
+std::optional<std::string>& RunGun() {
+    static std::optional<std::string> id;
+    return id;
+}
+
 void IncreaseAndSave(const char* key) {
     engine::Prefs::SetInt(key, engine::Prefs::GetInt(key, 0) + 1);
     engine::Prefs::Save();
@@ -13,8 +18,15 @@ void IncreaseAndSave(const char* key) {
 }  // namespace
 
 std::string& PlayerCounters::currentGunId() {
-    static std::string id = GetCurrentGunId();
-    return id;
+    std::optional<std::string>& id = RunGun();
+    if (!id) id = GetCurrentGunId();
+    return *id;
+}
+
+void PlayerCounters::ResetRunValues() {
+    RunGun().reset();
+    replayScreenShown = false;
+    isFirstHomeEntry = true;
 }
 
 int PlayerCounters::GetLaunchCount() { return engine::Prefs::GetInt(kLaunchCountKey, 0); }

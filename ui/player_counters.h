@@ -2,6 +2,7 @@
 // How often the game was started and how many songs were played (they pace
 // the advertisements and the first-run menus), the player's experience, the
 // gun of the shooting mode, and a few values that last one run.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,8 @@ public:
     // This run's gun: the stored one, read when first asked for; the gun
     // selection replaces it.
     static std::string& currentGunId();
+    // Forgets this run's values, as a new run starts with (tests run many runs in one process).
+    static void ResetRunValues();
 
     static int GetLaunchCount();
     // Saved at once: it counts runs, and a run may end unseen.

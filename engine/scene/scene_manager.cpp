@@ -43,6 +43,8 @@ void Finish(const std::shared_ptr<AsyncOperation>& op) {
 
 void SceneManager::Register(const std::string& name, SetupFn setup) { S().scenes[name] = std::move(setup); }
 
+void SceneManager::Unregister(const std::string& name) { S().scenes.erase(name); }
+
 bool SceneManager::Exists(const std::string& name) { return S().scenes.count(name) > 0; }
 
 std::vector<std::string> SceneManager::Names() {

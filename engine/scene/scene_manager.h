@@ -26,6 +26,8 @@ public:
     using SetupFn = std::function<void()>;
 
     static void Register(const std::string& name, SetupFn setup);
+    // Forgets a scene (a set-up that captured what no longer lives).
+    static void Unregister(const std::string& name);
     static bool Exists(const std::string& name);
     static std::vector<std::string> Names();
 

@@ -52,11 +52,15 @@ protected:
     void TearDown() override {
         MenuAudio::Reset();
         CanvasHelper::ResetStatics();
+        // The set-ups hold this fixture, which dies with the test.
+        for (const std::string& scene : registered_) engine::SceneManager::Unregister(scene);
+        registered_.clear();
         SessionTest::TearDown();
     }
 
     // A menu scene; `wire` may change its controller before it wakes.
     void RegisterMenu(const std::string& scene) {
+        registered_.push_back(scene);
         engine::SceneManager::Register(scene, [this, scene] {
             ++builds[scene];
             engine::Canvas* canvas = engine::Canvas::Create("Canvas");
@@ -75,6 +79,8 @@ protected:
             if (wire) wire(controller);
         });
     }
+
+    std::vector<std::string> registered_;
 
     SceneController* Controller() { return engine::World::FindObjectOfType<TestMenuController>(); }
     static const std::string& Active() { return engine::SceneManager::ActiveSceneName(); }

@@ -31,6 +31,10 @@ std::optional<int> OnDisk(const std::string& store, const std::string& key) {
 
 class PlayerCountersTest : public testing_support::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PlayerCounters::ResetRunValues();
+    }
     std::string Store() const { return data_.File("prefs.sqlite"); }
 };
 

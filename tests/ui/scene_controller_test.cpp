@@ -68,6 +68,7 @@ protected:
             engine::Object::Create("Level")->AddComponent<GameController>();
         });
         engine::SceneManager::Register("LumboGame", [this] { ++builds["LumboGame"]; });
+        registered_.insert(registered_.end(), {"Game", "LumboGame"});
     }
     void Enter(const std::string& scene) { ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)); }
     // Scene changes use the long interstitial gap, and no interstitial comes in the
