@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "foundation/level_controller.h"
 #include "music/content_source.h"
@@ -129,6 +130,23 @@ INSTANTIATE_TEST_SUITE_P(Week3, SongEventsTest, testing::Values("week3-low-tide"
                              std::erase(name, '-');
                              return name;
                          });
+
+// A song played on another stage's look the player picked keeps its own events there.
+TEST_F(StageEventsTest, TheSongsEventsFireOnTheLookThePlayerChose) {
+    engine::Prefs::SetString("MAP-InUseCharacter", "week1-porch-lights");
+    StartFreePlay("week3-low-tide");
+    WatchReactions();
+    ASSERT_TRUE(StepUntil([] { return DataEventHandler::ins && !DataEventHandler::ins->listNoteEventsDataV2.empty(); }));
+    GameController* level = Level();
+    EXPECT_EQ(level->mapData->object()->name(), "week1-porch-lights");
+    EXPECT_EQ(DataEventHandler::ins->object(), level->mapData->object());
+    const size_t events = DataEventHandler::ins->listNoteEventsDataV2.size();
+    std::vector<float> offsets;
+    const auto record = PlayToTheEnd(offsets);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(fired.size(), events);
+    EXPECT_EQ(record->MissCount, 0);
+}
 
 // The week 3 stage as a pack would give it, with its event chart replaced.
 struct BadChartCase {
