@@ -36,8 +36,15 @@
 //     "enemyDamage": 0, "hpReduceWhenPressWrong": 1, "maxHealth": 0, "minHPRemainWhenEnemyDamage": 0,
 //     "isAllowChangeCharacter": true, "isAllowSwapPosition": false,
 //     "animCustomGameOver": {"animator": "maps/week1/gameover_anim.json"},
-//     "isCorrupted": false
+//     "isCorrupted": false,
+//     "eventChart": "Level/song-events-v1.json",    event charts read by the stage's DataEventHandler
+//     "eventJsonV2": "Level/song-events.json",      (first and second version)
+//     "isConvertEventV1ToV2": false,
+//     "noteEvents": [{"eventName": "Add Camera Zoom", "eventData1": "0.015", "eventData2": "0.03"}]
 //   }
+//
+// A "noteEvents" entry may also set "noteTag" (default name-value 1-value 2), "noteID" (-1),
+// "mustHitSection" (true), "eventType" (2, a chart event), "delayTime" and "ignoreGenerateNote".
 //
 // A character placement may also set "tag", "tags" and "active"; entries of
 // the three tag lists are placements of further characters, or the name of a

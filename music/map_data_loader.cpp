@@ -10,6 +10,7 @@
 #include "engine/services/asset_pack_delivery.h"
 #include "music/character.h"
 #include "music/character_loader.h"
+#include "music/data_event_handler.h"
 #include "music/map_data.h"
 #include "music/record_reader.h"
 #include "music/video_site_video_player.h"
@@ -66,6 +67,7 @@ public:
         NoteDatas();
         Video();
         Rules();
+        Events();
     }
     RecordReader& reader() { return r_; }
 
@@ -302,6 +304,67 @@ private:
         r_.Read("isAllowChangeCharacter", map_->isAllowChangeCharacter);
         r_.Read("isAllowSwapPosition", map_->isAllowSwapPosition);
         r_.Read("isCorrupted", map_->isCorrupted);
+    }
+
+    // One reaction of the stage to a chart event. Its tag defaults to the second-version
+    // form (name-value 1-value 2), so a reaction reads like the event it answers.
+    bool NoteEvent(const engine::Json& entry, Vorn::NoteEventItem& out) {
+        if (!entry.is_object()) return false;
+        RecordReader e(entry);
+        std::string name, data1, data2;
+        e.Read("eventName", name);
+        e.Read("eventData1", data1);
+        e.Read("eventData2", data2);
+        std::string tag = name + "-" + data1 + "-" + data2;
+        e.Read("noteTag", tag);
+        int noteId = -1;
+        e.Read("noteID", noteId);
+        bool mustHit = true;
+        e.Read("mustHitSection", mustHit);
+        int type = static_cast<int>(Vorn::NoteEventType::DATA_MUSIC_TRIGGER);
+        e.Read("eventType", type);
+        if (type < 0 || type > static_cast<int>(Vorn::NoteEventType::MISS_NOTE)) return false;
+        out = Vorn::NoteEventItem(noteId, tag, name, data1, data2, mustHit, static_cast<Vorn::NoteEventType>(type));
+        e.Read("delayTime", out.delayTime);
+        e.Read("ignoreGenerateNote", out.ignoreGenerateNote);
+        return e.ok() && !name.empty();
+    }
+
+    // An event chart file named by the record; unreadable ones are named in the warning and
+    // the stage plays without them.
+    std::optional<std::string> EventFile(const char* key) {
+        std::string path;
+        r_.ReadPath(key, path);
+        if (path.empty()) return std::nullopt;
+        std::optional<std::string> text = source_.LoadText(path);
+        if (!text) r_.MarkBad(key);
+        return text;
+    }
+
+    // The chart's event reader lives on the stage, so it wakes with the level's copy of it.
+    void Events() {
+        std::optional<std::string> first = EventFile("eventChart");
+        std::optional<std::string> second = EventFile("eventJsonV2");
+        std::vector<Vorn::NoteEventItem> reactions;
+        if (const engine::Json* list = r_.Get("noteEvents")) {
+            if (!list->is_array()) {
+                r_.MarkBad("noteEvents");
+            } else {
+                for (size_t i = 0; i < list->size(); ++i) {
+                    Vorn::NoteEventItem item;
+                    if (NoteEvent((*list)[i], item)) reactions.push_back(std::move(item));
+                    else r_.MarkBad("noteEvents[" + std::to_string(i) + "]");
+                }
+            }
+        }
+        bool convert = false;
+        r_.Read("isConvertEventV1ToV2", convert);
+        if (!first && !second && reactions.empty()) return;
+        auto* events = root_->AddComponent<DataEventHandler>();
+        events->asset = std::move(first);
+        events->eventJsonV2 = std::move(second);
+        events->isConvertEventV1ToV2 = convert;
+        events->listNoteEvents = std::move(reactions);
     }
 
     const engine::Json& record_;

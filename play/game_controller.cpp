@@ -502,6 +502,15 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
                         data->object()->SetActive(false);
                         chosenData->musicInst = data->musicInst;
                         chosenData->musicVoice = data->musicVoice;
+                        // The song's events stay with the song on the look the player chose.
+                        if (const DataEventHandler* songEvents = data->object()->GetComponent<DataEventHandler>()) {
+                            if (DataEventHandler* old = chosen->GetComponent<DataEventHandler>()) engine::World::DestroyImmediate(old);
+                            auto* events = chosen->AddComponent<DataEventHandler>();
+                            events->asset = songEvents->asset;
+                            events->eventJsonV2 = songEvents->eventJsonV2;
+                            events->isConvertEventV1ToV2 = songEvents->isConvertEventV1ToV2;
+                            events->listNoteEvents = songEvents->listNoteEvents;
+                        }
                         mapData = chosenData;
                     }
                 }

@@ -9,6 +9,7 @@
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
+#include "music/event_handler.h"
 #include "music/health_bar.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
@@ -123,6 +124,9 @@ void SetupGameScene() {
     auto* music = musicObj->AddComponent<MusicController>();
     music->musicPlayer = player;
     level->musicController = music;
+
+    // The stage's chart events and note reactions go through one dispatcher a level.
+    Object::Create("EventHandler")->AddComponent<Vorn::EventHandler>();
 
     const GameUILayout::Built hud = GameUILayout::Build();
     level->gameUI = hud.ui;

@@ -2,6 +2,8 @@
 # Makes every song described in tools/songs/ with our song generator:
 #   assets/Level/<file>.json, <file>-easy.json, <file>-hard.json   the charts
 #   assets/MusicData/<file>_Inst.mp3, <file>_Voices.mp3           the band and the singers
+#   assets/Level/<file>-events.json      the stage events, for a song that plans "events"
+#                                        (tools/make_sprites.sh records names it in the stage record)
 # (a song kept out of the build, with "pack" in its description, goes to assets/packs/<pack>/ instead),
 # all from the same notes, then checks that every chart note sits on a sung onset.
 # Extra arguments go to the generator, e.g. --wav /tmp/wavs to keep the unencoded tracks.

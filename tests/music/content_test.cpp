@@ -36,6 +36,8 @@
 #include "music/button_sound.h"
 #include "music/character.h"
 #include "music/character_loader.h"
+#include "music/data_event_handler.h"
+#include "music/event_handler.h"
 #include "music/map_data.h"
 #include "music/map_data_loader.h"
 #include "music/map_data_unit_test.h"
@@ -299,6 +301,52 @@ TEST_F(ContentTest, EveryStageLoadsWithItsThreeCharactersSkinAndTracks) {
         EXPECT_EQ(Problems(log), 0) << Texts(log);
         engine::World::Destroy(map->object());
     }
+}
+
+// Every event chart a stage names reads whole, falls inside its song, and each of its
+// events has a reaction on the stage that performs a stage action: an event without one
+// would pass in silence.
+TEST_F(ContentTest, EveryEventChartReadsAndEachEventHasAReactionThatActs) {
+    int songsWithEvents = 0;
+    for (const ExpectedSong& expected : kSongs) {
+        SCOPED_TRACE(expected.id);
+        engine::LogCapture log;
+        MapData* map = MapDataLoader::Build(expected.id, SourceFor(expected));
+        ASSERT_NE(map, nullptr);
+        const DataEventHandler* reader = map->object()->GetComponent<DataEventHandler>();
+        if (!reader) {
+            engine::World::Destroy(map->object());
+            continue;
+        }
+        ++songsWithEvents;
+        std::vector<ChartEventData> events;
+        if (reader->asset) {
+            EXPECT_TRUE(DataEventHandler::ReadFirstVersion(*reader->asset, reader->isConvertEventV1ToV2, events));
+        }
+        if (reader->eventJsonV2) {
+            EXPECT_TRUE(DataEventHandler::ReadSecondVersion(*reader->eventJsonV2, events));
+        }
+        EXPECT_FALSE(events.empty());
+
+        engine::Object* dispatcherObject = engine::Object::Create("dispatcher");
+        auto* dispatcher = dispatcherObject->AddComponent<Vorn::EventHandler>();
+        dispatcher->AppendNoteEventListener(reader->listNoteEvents);
+        for (const Vorn::NoteEventItem& reaction : reader->listNoteEvents)
+            EXPECT_NE(reaction.triggerType, Vorn::NoteEventTriggerType::None) << reaction.eventName;
+        ASSERT_TRUE(map->musicInst);
+        for (const ChartEventData& e : events) {
+            SCOPED_TRACE(e.noteTag + " at " + std::to_string(e.time));
+            EXPECT_GT(e.time, 0);
+            EXPECT_LT(e.time, map->musicInst->length());
+            EXPECT_NE(dispatcher->GetEvent(Vorn::NoteEventType::DATA_MUSIC_TRIGGER,
+                                           Vorn::EventHandler::EventData(e.noteId, e.noteTag, e.mustHitSection)),
+                      nullptr);
+        }
+        EXPECT_EQ(Problems(log), 0) << Texts(log);
+        engine::World::Destroy(dispatcherObject);
+        engine::World::Destroy(map->object());
+    }
+    EXPECT_GE(songsWithEvents, 2);
 }
 
 TEST_F(ContentTest, CharactersMatchTheirSheetsAndDriveEveryParameterOfTheirAnimators) {

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "engine/services/asset_pack_delivery.h"
 #include "music/character.h"
+#include "music/data_event_handler.h"
 #include "music/map_data.h"
 #include "music/map_data_loader.h"
 #include "music/video_site_video_player.h"
@@ -233,6 +234,89 @@ TEST_F(MapRecordTest, MembersOfTheWrongKindKeepTheirDefaultsNamedInOneLine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Stage map record maps/odd.json: left at defaults: layers[0].picture, opPlayer.position, "
                              "maxHealth, isAllowSwapPosition"));
+}
+
+// A stage's event charts come from where its record does, and its reader wakes only with the
+// level's copy: a template kept for later never claims the level's events.
+TEST_F(MapRecordTest, EventChartsAndReactionsComeWithTheStageFromItsPack) {
+    Write("Level/stage-events.json", R"({"song": {"events": [[1000, [["Add Camera Zoom", "", ""]]]]}})");
+    Write("Level/stage-events-v1.json", R"({"song": {"notes": [{"sectionNotes": [[500, 1, "Lyric", "", "hi"]]}]}})");
+    Write("maps/events.json", R"({
+      "eventChart": "Level/stage-events-v1.json", "eventJsonV2": "Level/stage-events.json", "isConvertEventV1ToV2": true,
+      "noteEvents": [{"eventName": "Add Camera Zoom", "eventData1": "", "eventData2": ""},
+                     {"eventName": "Lyric", "eventData1": "", "eventData2": "hi", "noteID": -2, "mustHitSection": false,
+                      "delayTime": 0.5},
+                     {"eventName": "Screen Shake", "noteTag": "boom", "eventType": 1, "ignoreGenerateNote": true}]
+    })");
+    auto op = MapDataLoader::LoadAsync("events", "week1");
+    ASSERT_TRUE(op->map);
+    const DataEventHandler* reader = op->map->GetComponent<DataEventHandler>();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(DataEventHandler::ins);
+    EXPECT_EQ(reader->asset, testing_support::ReadFile(pack + "/Level/stage-events-v1.json"));
+    EXPECT_EQ(reader->eventJsonV2, testing_support::ReadFile(pack + "/Level/stage-events.json"));
+    EXPECT_TRUE(reader->isConvertEventV1ToV2);
+    ASSERT_EQ(reader->listNoteEvents.size(), 3u);
+    const Vorn::NoteEventItem& zoom = reader->listNoteEvents[0];
+    EXPECT_EQ(zoom.noteTag, "Add Camera Zoom--");
+    EXPECT_EQ(zoom.noteID, -1);
+    EXPECT_TRUE(zoom.mustHitSection);
+    EXPECT_EQ(zoom.eventType, Vorn::NoteEventType::DATA_MUSIC_TRIGGER);
+    EXPECT_EQ(zoom.triggerType, Vorn::NoteEventTriggerType::Add_Camera_Zoom);
+    const Vorn::NoteEventItem& lyric = reader->listNoteEvents[1];
+    EXPECT_EQ(lyric.noteTag, "Lyric--hi");
+    EXPECT_EQ(lyric.noteID, -2);
+    EXPECT_FALSE(lyric.mustHitSection);
+    EXPECT_FLOAT_EQ(lyric.delayTime, 0.5f);
+    EXPECT_EQ(lyric.mappingEventData2, "hi");
+    const Vorn::NoteEventItem& touch = reader->listNoteEvents[2];
+    EXPECT_EQ(touch.noteTag, "boom");
+    EXPECT_EQ(touch.eventType, Vorn::NoteEventType::TOUCHED_NOTE);
+    EXPECT_TRUE(touch.ignoreGenerateNote);
+
+    engine::Object* copy = engine::World::Instantiate(op->map.get());
+    copy->SetActive(true);
+    Step();
+    DataEventHandler* live = DataEventHandler::ins.get();
+    ASSERT_EQ(live, copy->GetComponent<DataEventHandler>());
+    ASSERT_EQ(live->listNoteEventsData.size(), 1u);
+    EXPECT_EQ(live->listNoteEventsData[0].noteTag, "Lyric--hi");
+    ASSERT_EQ(live->listNoteEventsDataV2.size(), 1u);
+    EXPECT_FLOAT_EQ(live->listNoteEventsDataV2[0].time, 1.0f);
+
+    // A stage without events has no reader.
+    EXPECT_FALSE(MapDataLoader::LoadAsync("stage", "week1")->map->GetComponent<DataEventHandler>());
+}
+
+TEST_F(MapRecordTest, BadEventMembersAreNamedAndTheRestOfTheStageStands) {
+    Write("maps/odd-events.json", R"({
+      "maxHealth": 30, "eventJsonV2": "Level/not-there.json", "eventChart": "../../etc/passwd",
+      "noteEvents": [{"eventName": "Lyric"}, {"eventData1": "no name"}, {"eventName": "Lyric", "eventType": 7},
+                     {"eventName": "Lyric", "noteID": "one"}, 5]
+    })");
+    Write("maps/odd-list.json", R"({"noteEvents": {"eventName": "Lyric"}})");
+    struct Case {
+        const char* id;
+        const char* named;
+        size_t reactions;
+    } cases[] = {
+        {"odd-events", "left at defaults: eventChart, eventJsonV2, noteEvents[1], noteEvents[2], noteEvents[3], noteEvents[4]", 1},
+        {"odd-list", "left at defaults: noteEvents", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        engine::LogCapture log;
+        auto op = MapDataLoader::LoadAsync(c.id, "week1");
+        ASSERT_TRUE(op->map);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.named));
+        const DataEventHandler* reader = op->map->GetComponent<DataEventHandler>();
+        EXPECT_EQ(reader ? reader->listNoteEvents.size() : 0u, c.reactions);
+        if (reader) {
+            EXPECT_FALSE(reader->asset);
+            EXPECT_FALSE(reader->eventJsonV2);
+        }
+    }
 }
 
 // A pack may bring a character drawn on a sheet of its own: its picture, icons and every frame its

@@ -30,6 +30,7 @@
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support_game/ads_helper.h"
+#include "tests/support_game/game_scene_test.h"
 #include "ui/player_counters.h"
 
 namespace {
@@ -44,13 +45,10 @@ float MusicTimeOf() {
     return level && level->musicController ? level->musicController->GetCurrentTimePlay() : -1;
 }
 
-class LevelRoadTest : public testing_support::EngineTest {
+class LevelRoadTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GameConstants::ResetToDefaults();
-        PlayerCounters::replayScreenShown = false;
-        scenes::RegisterAll();
+        GameSceneTest::SetUp();
         engine::HouseAdNetwork::Settings ads;
         ads.adSeconds = 1;
         ads.closesItself = true;

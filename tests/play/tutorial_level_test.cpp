@@ -24,18 +24,13 @@
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support_game/game_scene_test.h"
 #include "ui/player_counters.h"
 
 namespace {
 
-class TutorialLevelTest : public testing_support::EngineTest {
+class TutorialLevelTest : public testing_support::GameSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameConstants::ResetToDefaults();
-        PlayerCounters::replayScreenShown = false;
-        scenes::RegisterAll();
-    }
 
     // Starts the tutorial in free play and plays it to its record.
     void Play(bool autoplay) {

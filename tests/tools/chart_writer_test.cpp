@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
 
 #include "tests/support/engine_fixture.h"
@@ -146,7 +147,30 @@ TEST(ChartWriterTest, CommittedLevelFilesAreWhatTheGeneratorMakes) {
             const bool same = testing_support::ReadFile(levels + name) == texts[i];
             EXPECT_TRUE(same) << levels << name << " is not what the generator makes: run tools/make_songs.sh";
         }
+        const std::string events = WriteEventChart(read.song, Compose(read.song));
+        const std::string eventsFile = levels + EventChartFileName(read.song.file);
+        if (events.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(eventsFile)) << eventsFile << " is left from a song without events";
+        } else {
+            EXPECT_EQ(testing_support::ReadFile(eventsFile), events) << eventsFile << ": run tools/make_songs.sh";
+        }
     }
+}
+
+TEST(ChartWriterTest, EventChartsPutEachEventAtItsSectionsStartInTheGamesSecondVersion) {
+    SongDescription song = songgen_test::ShortSong(5);
+    EXPECT_EQ(WriteEventChart(song, Compose(song)), "");  // no events, no chart
+    EXPECT_EQ(EventChartFileName("song"), "song-events.json");
+    song.events = {{{0, 1}, "Add Camera Zoom", "0.015", "0.03"}, {{1}, "Lyric", "", "say \"hi\""}};
+    const Score score = Compose(song);
+    // At 120 bpm the two intro bars end at 4 s and the opponent's two bars at 8 s.
+    const std::string text = WriteEventChart(song, score);
+    EXPECT_EQ(text, R"({"song": {"events": [
+  [4000, [["Add Camera Zoom", "0.015", "0.03"]]],
+  [8000, [["Add Camera Zoom", "0.015", "0.03"], ["Lyric", "", "say \"hi\""]]]
+]}}
+)");
+    EXPECT_EQ(WriteEventChart(song, Compose(song)), text);
 }
 
 TEST(ChartWriterTest, TheBigLevelIsAsLargeAsAskedAndReadsLikeAnyOther) {

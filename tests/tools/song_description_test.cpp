@@ -80,6 +80,20 @@ TEST(SongDescriptionTest, ReadsEveryFieldAndFillsTheDefaults) {
     EXPECT_EQ(more.song.sections[0].bars, 4);  // the default length of a turn
 }
 
+TEST(SongDescriptionTest, EventsAreReadInTheOrderPlannedWithTheirSections) {
+    EXPECT_TRUE(ReadDescription(With("", "")).song.events.empty());
+    const DescriptionRead read = ReadDescription(
+        With("events", "[{\"sections\": [1, 0], \"name\": \"Add Camera Zoom\", \"values\": [\"0.015\", \"\"]},"
+                       " {\"sections\": [1], \"name\": \"Lyric\", \"values\": [\"\", \"la \\\"la\\\"\"]}]"));
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.song.events.size(), 2u);
+    EXPECT_EQ(read.song.events[0].sections, (std::vector<int>{1, 0}));
+    EXPECT_EQ(read.song.events[0].name, "Add Camera Zoom");
+    EXPECT_EQ(read.song.events[0].value1, "0.015");
+    EXPECT_EQ(read.song.events[0].value2, "");
+    EXPECT_EQ(read.song.events[1].value2, "la \"la\"");
+}
+
 TEST(SongDescriptionTest, KeysNameTheirTonicAndMode) {
     struct Case {
         const char* key;
@@ -134,6 +148,19 @@ TEST(SongDescriptionTest, BadDescriptionsSayWhatIsWrong) {
         {With("sections", "[{\"side\": \"both\"}]"), "sections[0].side must be \"opponent\" or \"player\""},
         {With("sections", "[{\"side\": \"player\", \"bars\": 0}]"), "sections[0].bars must be from 1 to 16"},
         {With("sections", "[{\"side\": \"player\", \"beats\": 4}]"), "sections[0] has an unknown key \"beats\""},
+        {With("events", "{}"), "\"events\" must be a list"},
+        {With("events", "[{\"sections\": [2], \"name\": \"Lyric\", \"values\": [\"\", \"hi\"]}]"),
+         "events[0].sections must be from 0 to 1"},
+        {With("events", "[{\"sections\": [], \"name\": \"Lyric\", \"values\": [\"\", \"hi\"]}]"),
+         "events[0].sections must be a list of section numbers"},
+        {With("events", "[{\"sections\": [0], \"name\": \"\", \"values\": [\"\", \"\"]}]"),
+         "events[0].name must be an event name"},
+        {With("events", "[{\"sections\": [0], \"name\": \"Lyric\", \"values\": [\"hi\"]}]"),
+         "events[0].values must be two texts"},
+        {With("events", "[{\"sections\": [0], \"name\": \"Lyric\", \"values\": [1, 2]}]"),
+         "events[0].values must be two texts"},
+        {With("events", "[{\"sections\": [0], \"name\": \"Lyric\", \"values\": [\"\", \"\"], \"at\": 1}]"),
+         "events[0] has an unknown key \"at\""},
         // 2 + 8 + 2 bars at 120 bpm are 24 s, and the last chord needs a second more.
         {With("length", "24.5"), "need 25 s at 120 bpm but \"length\" is 24.5 s"},
     };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <vector>
 
 #include "tools/song_generator/composer.h"
 
@@ -31,6 +33,31 @@ void WriteRow(std::string& out, const ChartRow& r, double boxSpeed) {
 }
 
 }  // namespace
+
+std::string EventChartFileName(const std::string& file) { return file + "-events.json"; }
+
+std::string WriteEventChart(const SongDescription& song, const Score& score) {
+    if (song.events.empty()) return {};
+    std::map<int64_t, std::vector<const EventPlan*>> moments;
+    for (const EventPlan& plan : song.events)
+        for (int section : plan.sections)
+            if (section >= 0 && static_cast<size_t>(section) < score.sections.size())
+                moments[score.sections[static_cast<size_t>(section)].start].push_back(&plan);
+    std::string out = "{\"song\": {\"events\": [";
+    bool firstMoment = true;
+    for (const auto& [start, plans] : moments) {
+        out += firstMoment ? "\n  " : ",\n  ";
+        firstMoment = false;
+        out += "[" + FormatNumber(SamplesToSeconds(start) * 1000.0, 3) + ", [";
+        for (size_t i = 0; i < plans.size(); ++i) {
+            if (i) out += ", ";
+            out += "[" + Quote(plans[i]->name) + ", " + Quote(plans[i]->value1) + ", " + Quote(plans[i]->value2) + "]";
+        }
+        out += "]]";
+    }
+    out += "\n]}}\n";
+    return out;
+}
 
 std::string FormatNumber(double value, int decimals) {
     char buf[64];

@@ -39,6 +39,13 @@ StarScores StarScoresFor(const Chart& chart, double speedOffset);
 
 std::string WriteLevel(const LevelHeader& header, const Score& score, const Chart& chart);
 
+// "<file>-events.json": the song's event chart, named in its stage record.
+std::string EventChartFileName(const std::string& file);
+// The game's second-version event chart: each planned event at the start of its sections,
+// in milliseconds of song time, events of one moment in one entry in the order planned.
+// Empty when the song plans no events.
+std::string WriteEventChart(const SongDescription& song, const Score& score);
+
 // A hard chart of a long made-up song, at least `minBytes` of level text.
 std::string MakeBigLevelText(size_t minBytes, uint64_t seed = 7);
 

@@ -99,6 +99,10 @@ BuildResult BuildSong(const SongDescription& song, const BuildOptions& options) 
         const std::string path = (root / "Level" / LevelFileName(song.file, kDifficulties[i])).string();
         if (!engine::Resources::WriteFileAtomic(path, texts[i])) problems.push_back(song.id + ": could not write " + path);
     }
+    if (const std::string events = WriteEventChart(song, score); !events.empty()) {
+        const std::string path = (root / "Level" / EventChartFileName(song.file)).string();
+        if (!engine::Resources::WriteFileAtomic(path, events)) problems.push_back(song.id + ": could not write " + path);
+    }
     if (!options.audio || !problems.empty()) return result;
 
     if (!options.wavFolder.empty()) {

@@ -1,5 +1,6 @@
 #include "tools/song_generator/song_description.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -162,6 +163,42 @@ bool ReadSections(Reader& r, SongDescription& song) {
     return true;
 }
 
+bool ReadEvents(Reader& r, SongDescription& song) {
+    auto it = r.doc.find("events");
+    if (it == r.doc.end()) return true;
+    if (!it->is_array()) return r.Fail("\"events\" must be a list");
+    const int last = static_cast<int>(song.sections.size()) - 1;
+    for (size_t i = 0; i < it->size(); ++i) {
+        const Json& e = (*it)[i];
+        const std::string where = "events[" + std::to_string(i) + "]";
+        if (!e.is_object()) return r.Fail(where + " must be an object");
+        for (auto m = e.begin(); m != e.end(); ++m)
+            if (m.key() != "sections" && m.key() != "name" && m.key() != "values")
+                return r.Fail(where + " has an unknown key \"" + m.key() + "\"");
+        EventPlan plan;
+        auto sections = e.find("sections");
+        if (sections == e.end() || !sections->is_array() || sections->empty())
+            return r.Fail(where + ".sections must be a list of section numbers");
+        for (const Json& n : *sections) {
+            int index = 0;
+            if (!r.Int(n, where + ".sections", 0, std::max(0, last), index)) return false;
+            plan.sections.push_back(index);
+        }
+        auto name = e.find("name");
+        if (name == e.end() || !name->is_string() || name->get<std::string>().empty())
+            return r.Fail(where + ".name must be an event name");
+        plan.name = name->get<std::string>();
+        auto values = e.find("values");
+        if (values == e.end() || !values->is_array() || values->size() != 2 || !(*values)[0].is_string() ||
+            !(*values)[1].is_string())
+            return r.Fail(where + ".values must be two texts");
+        plan.value1 = (*values)[0].get<std::string>();
+        plan.value2 = (*values)[1].get<std::string>();
+        song.events.push_back(std::move(plan));
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* StyleName(Style style) {
@@ -216,7 +253,7 @@ DescriptionRead ReadDescription(std::string_view jsonText) {
     static const std::set<std::string> kKeys = {"id",      "file",    "title",      "singer",     "bpm",
                                                 "length",  "seed",    "style",      "key",        "density",
                                                 "echo",    "sections", "intro_bars", "outro_bars",
-                                                "voice",   "pack",    "long_notes"};
+                                                "voice",   "pack",    "long_notes", "events"};
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         if (!kKeys.count(it.key())) {
             out.error = "unknown key \"" + it.key() + "\"";
@@ -237,7 +274,8 @@ DescriptionRead ReadDescription(std::string_view jsonText) {
                       r.Bool("echo", song.echo) && r.Text("voice", voice, false) && r.Text("pack", song.pack, false) &&
                       r.Bool("long_notes", song.longNotes) &&
                       r.Int("intro_bars", 1, 16, song.introBars, false) &&
-                      r.Int("outro_bars", 1, 16, song.outroBars, false) && ReadSections(r, song);
+                      r.Int("outro_bars", 1, 16, song.outroBars, false) && ReadSections(r, song) &&
+                      ReadEvents(r, song);
     if (!read) {
         out.error = r.error;
         return out;

@@ -19,6 +19,14 @@ struct Section {
     int bars = 4;
 };
 
+// A stage event fired where sections start: the event's name and its two values, as the
+// game's second-version event chart carries them.
+struct EventPlan {
+    std::vector<int> sections;  // indexes into the song's sections
+    std::string name;
+    std::string value1, value2;
+};
+
 struct SongDescription {
     std::string id;
     std::string file;    // base name of the level and audio files; the id when not given
@@ -40,6 +48,7 @@ struct SongDescription {
     int introBars = 2;
     int outroBars = 2;
     std::vector<Section> sections;
+    std::vector<EventPlan> events;  // none: the song has no event chart
 };
 
 struct DescriptionRead {

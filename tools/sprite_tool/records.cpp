@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "tools/sprite_tool/character_sheet.h"
 
@@ -53,6 +56,28 @@ bool WriteText(const std::string& path, const std::string& text, std::string* er
     return true;
 }
 
+// The reactions a second-version event chart needs, one a line; false when it is not one.
+bool EventReactions(const std::string& chart, std::string& out) {
+    const nlohmann::json doc = nlohmann::json::parse(chart, nullptr, false);
+    if (!doc.is_object() || !doc.contains("song") || !doc["song"].is_object() || !doc["song"].contains("events") ||
+        !doc["song"]["events"].is_array())
+        return false;
+    std::vector<std::string> seen;
+    for (const auto& moment : doc["song"]["events"]) {
+        if (!moment.is_array() || moment.size() < 2 || !moment[1].is_array()) return false;
+        for (const auto& e : moment[1]) {
+            if (!e.is_array() || e.size() != 3 || !e[0].is_string() || !e[1].is_string() || !e[2].is_string()) return false;
+            const std::string line = "{\"eventName\": " + e[0].dump() + ", \"eventData1\": " + e[1].dump() +
+                                     ", \"eventData2\": " + e[2].dump() + "}";
+            if (std::find(seen.begin(), seen.end(), line) == seen.end()) seen.push_back(line);
+        }
+    }
+    out = "[";
+    for (size_t i = 0; i < seen.size(); ++i) out += (i ? ",\n    " : "\n    ") + seen[i];
+    out += "\n  ]";
+    return true;
+}
+
 }  // namespace
 
 std::string RecordNumber(double value) {
@@ -83,7 +108,8 @@ std::string CharacterRecord(const CharacterArt& art) {
 }
 
 std::string StageRecord(const StageArt& stage, const std::string& song,
-                        const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error) {
+                        const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error,
+                        const std::string& eventChart) {
     struct Role {
         const char* place;
         const char* member;
@@ -131,6 +157,15 @@ std::string StageRecord(const StageArt& stage, const std::string& song,
         }
         m.push_back({"noteDatas", levels + "]"});
     }
+    if (!eventChart.empty()) {
+        std::string reactions;
+        if (!EventReactions(eventChart, reactions)) {
+            if (error) *error = song + ": its event chart is not one the game reads";
+            return {};
+        }
+        m.push_back({"eventJsonV2", Quoted("Level/" + song + "-events.json")});
+        m.push_back({"noteEvents", reactions});
+    }
     return Object(m);
 }
 
@@ -170,7 +205,14 @@ bool WriteRecords(const std::string& assetsDir, std::string* error) {
             return false;
     for (const auto& stage : AllStages()) {
         for (const std::string& song : stage->songs()) {
-            const std::string text = StageRecord(*stage, song, characters, error);
+            const std::string levels = ContentFolder(assetsDir, stage->pack()) + "/Level/";
+            std::string events;
+            if (std::ifstream in(levels + song + "-events.json", std::ios::binary); in) {
+                std::ostringstream read;
+                read << in.rdbuf();
+                events = read.str();
+            }
+            const std::string text = StageRecord(*stage, song, characters, error, events);
             if (text.empty()) return false;
             if (!WriteText(ContentFolder(assetsDir, stage->pack()) + "/maps/" + song + ".json", text, error)) return false;
         }

@@ -23,9 +23,13 @@ std::string RecordNumber(double value);
 // The text of chars/<id>.json.
 std::string CharacterRecord(const CharacterArt& art);
 // The text of maps/<song>.json for a song played on the stage, or empty with
-// the reason when a place names a character we do not draw.
+// the reason when a place names a character we do not draw. A song with an
+// event chart (the song generator's Level/<song>-events.json, its text given)
+// gets it named, with one reaction for each different event in it, in the
+// order they first come.
 std::string StageRecord(const StageArt& stage, const std::string& song,
-                        const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error);
+                        const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error,
+                        const std::string& eventChart = {});
 
 // Writes every character's record and every song's stage record, then each
 // pack's "pack.json" listing every file in its folder.
