@@ -28,9 +28,13 @@ class Mesh {
 public:
     Mesh(const Mat4& m, Color c) : m_(m), c_(c) {}
     int Add(Vec2 p, Vec2 uv) {
-        verts_.push_back({m_.MultiplyPoint({p.x, p.y, 0}).xy(), c_, uv});
+        Vec2 at = m_.MultiplyPoint({p.x, p.y, 0}).xy();
+        if (snap_) at = {std::round(at.x), std::round(at.y)};
+        verts_.push_back({at, c_, uv});
         return static_cast<int>(verts_.size()) - 1;
     }
+    // Whole-pixel corners: the software rasteriser leaves hairline gaps between pieces that meet off the grid.
+    void SnapToPixels() { snap_ = true; }
     void Tri(int a, int b, int c) { idx_.insert(idx_.end(), {a, b, c}); }
     void Quad(int a, int b, int c, int d) {
         Tri(a, b, c);
@@ -45,6 +49,7 @@ public:
 private:
     Mat4 m_;
     Color c_;
+    bool snap_ = false;
     std::vector<Vertex> verts_;
     std::vector<int> idx_;
 };
@@ -136,6 +141,7 @@ void Image::Draw(float alpha) {
         const float ys[4] = {r.y, r.y + t, r.y + r.h - b, r.y + r.h};
         const float us[4] = {uv.u0, uv.u0 + s->border[0] / tw, uv.u1 - s->border[2] / tw, uv.u1};
         const float vs[4] = {uv.v0, uv.v0 + s->border[3] / th, uv.v1 - s->border[1] / th, uv.v1};
+        mesh.SnapToPixels();
         int id[4][4];
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) id[y][x] = mesh.Add({xs[x], ys[y]}, {us[x], vs[y]});

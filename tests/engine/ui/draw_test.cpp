@@ -94,6 +94,30 @@ TEST_F(DrawTest, SlicedImageKeepsItsBordersThinAtAnySize) {
     EXPECT_TRUE(Near(At(40, 50), red));
 }
 
+// A pulsing button is sliced and scaled off the pixel grid: its pieces must still meet.
+TEST_F(DrawTest, ASlicedImageScaledOffThePixelGridShowsNoSeams) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 12, 12, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    auto sprite = std::make_shared<Sprite>(*Sprite::FromTexture(Texture::FromSurface(surface, "plain")));
+    for (float& b : sprite->border) b = 4;
+    for (float scale : {1.06f, 1.013f, 0.97f, 1.27f}) {
+        SCOPED_TRACE(scale);
+        Canvas* canvas = MakeCanvas();
+        Image* img = MakeImage(canvas->object(), {20.3f, 40.6f, 121.7f, 61.3f});
+        img->SetSprite(sprite);
+        img->type = Image::Type::Sliced;
+        img->object()->transform().SetLocalScale({scale, scale, 1});
+        Step();
+        const Rect r = img->rectTransform()->screenRect();
+        int gaps = 0;
+        for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.h) - 2; y += 3)
+            for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.w) - 2; ++x)
+                if (!Near(At(x, y), green)) ++gaps;
+        EXPECT_EQ(gaps, 0);
+        World::DestroyImmediate(canvas->object());
+    }
+}
+
 TEST_F(DrawTest, PreserveAspectShrinksAboutThePivot) {
     Image* img = MakeImage(MakeCanvas()->object(), {0, 0, 200, 100});
     img->SetSprite(FramedSprite());  // square
