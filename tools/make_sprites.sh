@@ -6,9 +6,11 @@
 #   assets/notes/default-note.png, default-note.xml    the note skin
 #   assets/maps/<stage>/background.png, front.png, layout.json    tutorial, week1 to week9
 #   assets/chars/<id>.json, assets/maps/<song id>.json             character and stage records
+#   assets/chars/icons/<id>.png                                    each character's face for the menus (packs' too),
+#                                                                  cut from the sheets; the catalogue names them
 #   assets/packs/<pack>/...                                        a pack week's sheets, stage and records, and
 #                                                                  its pack.json listing every file (run after make_songs.sh)
-# Arguments name the parts to draw (chars notes stages); none draws them all. The tool is built
+# Arguments name the parts to draw (chars notes stages records icons); none draws them all. The tool is built
 # optimised in build/sprite-tool first; drawing everything takes a few seconds.
 # To look a sheet over: build/sprite-tool/tools/sprite_tool --contact assets/chars/nova.xml /tmp/nova.png 10 0.5
 set -euo pipefail

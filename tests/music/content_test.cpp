@@ -195,6 +195,15 @@ TEST_F(ContentTest, TheCatalogueHoldsEveryWeekInOrderWithOneSingerAWeek) {
         EXPECT_EQ(song.songName, level.songName);
         EXPECT_EQ(song.singer, level.singer);
         EXPECT_FALSE(song.songNameUnicode.empty());
+        // The menus show the singers' faces from small pictures of their own, never whole sheets.
+        const std::pair<const engine::SpritePtr*, std::string> faces[] = {{&song.myCharacterIcon, "nova"},
+                                                                          {&song.opCharacterIcon, kSongs[i].opponent}};
+        for (const auto& [icon, who] : faces) {
+            ASSERT_TRUE(*icon && (*icon)->texture) << who;
+            EXPECT_FALSE((*icon)->texture->isFallback()) << who;
+            EXPECT_EQ((*icon)->texture->name(), "chars/icons/" + who + ".png");
+            EXPECT_LE((*icon)->texture->width(), 256) << who;
+        }
     }
     // Each week its own singer.
     std::set<std::string> singers;

@@ -1,5 +1,5 @@
 // Draws our characters, note skin and stages into the assets folder.
-//   sprite_tool <assets-dir> [chars|notes|stages|records]...   all of them when none is named
+//   sprite_tool <assets-dir> [chars|notes|stages|records|icons]...   all of them when none is named
 //   sprite_tool --preview <character-id> <out.png>     key poses side by side, for a look
 //   sprite_tool --stage <stage-id> <out.png> [scale]    a stage with its characters, framed at rest
 //   sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]
@@ -19,6 +19,7 @@
 #include "tools/sprite_tool/character_sheet.h"
 #include "tools/sprite_tool/contact_sheet.h"
 #include "tools/sprite_tool/note_skin.h"
+#include "tools/sprite_tool/icons.h"
 #include "tools/sprite_tool/records.h"
 #include "tools/sprite_tool/stage_art.h"
 
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|stages|records]...\n"
+        std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|stages|records|icons]...\n"
                              "       sprite_tool --preview <character-id> <out.png>\n"
                              "       sprite_tool --stage <stage-id> <out.png> [scale]\n"
                              "       sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]\n");
@@ -116,7 +117,7 @@ int main(int argc, char** argv) {
     std::set<std::string> parts(argv + 2, argv + argc);
     const bool all = parts.empty();
     for (const std::string& p : parts)
-        if (p != "chars" && p != "notes" && p != "stages" && p != "records") {
+        if (p != "chars" && p != "notes" && p != "stages" && p != "records" && p != "icons") {
             std::fprintf(stderr, "unknown part '%s'\n", p.c_str());
             return 2;
         }
@@ -143,6 +144,11 @@ int main(int argc, char** argv) {
     if (all || parts.count("records")) {
         std::string error;
         ok = Run("records", WriteRecords(assets, &error), error) && ok;
+    }
+    // After the sheets: the faces are cut from them.
+    if (all || parts.count("icons")) {
+        std::string error;
+        ok = Run("chars/icons", WriteIcons(assets, &error), error) && ok;
     }
     return ok ? 0 : 1;
 }
