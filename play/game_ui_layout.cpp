@@ -514,7 +514,10 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     skip->object()->SetActive(false);
     ui->gButtonSkip = skip->object();
     engine::Button* skipTutorial = AddButton(root, "SkipTutorial", "SKIP TUTORIAL", {0, 1}, {98, -48}, {172, 46},
-                                             Color(kInk.r, kInk.g, kInk.b, 0.85f), kGold, [] {});
+                                             Color(kInk.r, kInk.g, kInk.b, 0.85f), kGold, [] {
+                                                 // Past the tutorial, as if it were played: on to the first week.
+                                                 if (GameController* level = Level()) level->NextLevel();
+                                             });
     skipTutorial->object()->SetActive(false);
     ui->gButtonSkipTutorial = skipTutorial->object();
 

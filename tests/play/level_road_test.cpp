@@ -5,6 +5,8 @@
 // of a song with the music and notes still meeting, and a replay.
 #include <gtest/gtest.h>
 
+#include "engine/ui/button.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -127,6 +129,25 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
     EXPECT_GE(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 2);
     EXPECT_EQ(session->currentScore, records[0]->Score + records[1]->Score + records[2]->Score);
     EXPECT_EQ(session->numRevival, 0);
+}
+
+TEST_F(LevelRoadTest, SkippingTheTutorialGoesOnToTheFirstWeekOnce) {
+    std::string error;
+    ASSERT_TRUE(scenes::StartStoryWeek(0, DifficultMode::normal, error)) << error;
+    session = LevelController::ins.get();
+    ASSERT_TRUE(StepUntil([] { return Level() && Level()->isPlaying(); }, 60 * 20));
+    ASSERT_EQ(Level()->songID, "tutorial");
+    engine::Object* skip = Level()->gameUI->gButtonSkipTutorial.get();
+    ASSERT_TRUE(skip && skip->activeInHierarchy()) << "offered in the story's tutorial";
+    auto* button = skip->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    engine::Handle<GameController> tutorial(Level());
+    button->onClick.Invoke();
+    button->onClick.Invoke();  // a second press is not a second skip
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != tutorial.get() && Level()->isStarted; }, 60 * 30));
+    EXPECT_EQ(Level()->songID, kWeek1.front());
+    EXPECT_GE(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 1);
+    EXPECT_FALSE(Shown(Level()->gameUI->gButtonSkipTutorial)) << "not offered past the tutorial";
 }
 
 TEST_F(LevelRoadTest, FreePlayNextGoesToTheFollowingSongOfTheList) {
