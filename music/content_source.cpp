@@ -98,3 +98,7 @@ void ContentSource::PrefetchPicturesOf(const engine::Json& record) const {
     if (record.is_structured())
         for (const auto& item : record) PrefetchPicturesOf(item);
 }
+
+void ContentSource::PrefetchClip(std::string_view rel) const {
+    if (!rel.empty() && !PackFile(rel)) engine::AudioClip::Prefetch(rel);
+}

@@ -34,6 +34,8 @@ public:
     // The same for every picture a record names (".png" files, "atlas.xml" and "atlas.xml#frame"),
     // at any depth.
     void PrefetchPicturesOf(const engine::Json& record) const;
+    // Starts decoding a clip of the build ahead of LoadClip (a pack's clips are read when asked for).
+    void PrefetchClip(std::string_view rel) const;
 
 private:
     // The pack's copy of rel, when the pack has one.

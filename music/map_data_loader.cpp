@@ -40,6 +40,9 @@ void CollectRecords(const engine::Json& node, std::vector<std::string>& out) {
 }
 
 void PrefetchStage(const engine::Json& record, const ContentSource& source) {
+    // The tracks first: they take the longest.
+    for (const char* key : {"musicInst", "musicVoice"})
+        if (auto it = record.find(key); it != record.end() && it->is_string()) source.PrefetchClip(it->get<std::string>());
     source.PrefetchPicturesOf(record);
     std::vector<std::string> records;
     CollectRecords(record, records);

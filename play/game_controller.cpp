@@ -13,6 +13,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "engine/services/haptics.h"
 #include "engine/time/time.h"
@@ -604,6 +605,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     }
     if (session) session->ClearMapPreload();
     engine::Texture::DropPrefetched();
+    engine::AudioClip::DropPrefetched();
 }
 
 engine::Task GameController::WatchMusicLoad() {

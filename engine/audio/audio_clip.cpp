@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <future>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
@@ -174,17 +177,78 @@ std::shared_ptr<AudioClip> AudioClip::FromPcm(const float* samples, int64_t fram
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromBytes(const void* data, size_t size, std::string name) {
+namespace {
+
+// A clip or why there is none, made without logging so a worker thread may make it.
+struct Made {
+    std::shared_ptr<AudioClip> clip;
+    std::string error;
+};
+
+Made MakeClip(const void* data, size_t size, std::string name) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     Decoded d = LooksLikeWav(bytes, size) ? DecodeWav(bytes, size) : DecodeMp3(bytes, size);
     if (d.error.empty() && d.channels < 1) d.error = "no channels";
-    if (!d.error.empty()) {
-        Log::Error("Audio could not be read: " + name + " (" + d.error + ")");
-        return nullptr;
-    }
+    if (!d.error.empty()) return {nullptr, d.error};
     const int64_t frames = static_cast<int64_t>(d.pcm.size() / static_cast<size_t>(d.channels));
-    return FromPcm(d.pcm.data(), frames, d.channels, d.frequency, std::move(name));
+    return {AudioClip::FromPcm(d.pcm.data(), frames, d.channels, d.frequency, std::move(name)), ""};
 }
+
+// Clips decoding ahead, by assets path; used from the main thread only.
+struct Ahead {
+    std::unordered_map<std::string, std::future<Made>> pending;
+    std::deque<std::string> order;  // oldest first, so unclaimed ones do not pile up
+    std::unordered_map<std::string, std::shared_ptr<AudioClip>> kept;
+
+    void Drop() {
+        for (auto& [key, future] : pending) future.wait();
+        pending.clear();
+        order.clear();
+        kept.clear();
+    }
+    ~Ahead() { Drop(); }
+};
+
+Ahead& Clips() {
+    static Ahead ahead;
+    return ahead;
+}
+
+constexpr size_t kMaxAhead = 8;
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::FromBytes(const void* data, size_t size, std::string name) {
+    Made made = MakeClip(data, size, name);
+    if (!made.error.empty()) Log::Error("Audio could not be read: " + name + " (" + made.error + ")");
+    return made.clip;
+}
+
+void AudioClip::Prefetch(std::string_view relPath) {
+    const std::string key(relPath);
+    if (!Resources::IsValidPath(relPath)) return;  // Load says why
+    Ahead& ahead = Clips();
+    if (auto cached = Resources::Cached<AudioClip>(key)) {
+        ahead.kept[key] = std::move(cached);
+        return;
+    }
+    if (ahead.pending.count(key) || !Resources::AssetExists(relPath)) return;
+    while (ahead.order.size() >= kMaxAhead) {
+        ahead.pending.erase(ahead.order.front());
+        ahead.order.pop_front();
+    }
+    ahead.pending.emplace(key, std::async(std::launch::async, [key, path = Resources::AssetPath(relPath)]() -> Made {
+        std::ifstream in(path, std::ios::binary);
+        if (!in.is_open()) return {nullptr, "cannot read the file"};
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string all = bytes.str();
+        return MakeClip(all.data(), all.size(), key);
+    }));
+    ahead.order.push_back(key);
+}
+
+void AudioClip::DropPrefetched() { Clips().Drop(); }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& absPath) {
     std::ifstream in(absPath, std::ios::binary);
@@ -201,6 +265,16 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::string& absPath) {
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view relPath) {
     const std::string key(relPath);
     return Resources::GetOrLoad<AudioClip>(key, [&]() -> std::shared_ptr<AudioClip> {
+        Ahead& ahead = Clips();
+        if (auto kept = ahead.kept.extract(key)) return std::move(kept.mapped());
+        if (auto it = ahead.pending.find(key); it != ahead.pending.end()) {
+            Made made = it->second.get();
+            ahead.pending.erase(it);
+            std::erase(ahead.order, key);
+            if (made.error.empty()) return made.clip;
+            Log::Error("Audio could not be read: " + key + " (" + made.error + ")");
+            return nullptr;
+        }
         std::string why;
         if (!Resources::IsValidPath(relPath, &why)) {
             Log::Error("Refused audio path '" + key + "': " + why);

@@ -19,6 +19,12 @@ public:
     // by their bytes. A missing or broken file logs one line and gives nullptr.
     static std::shared_ptr<AudioClip> Load(std::string_view relPath);
     static std::shared_ptr<AudioClip> LoadFile(const std::string& absPath);
+    // Starts decoding a clip of the assets on a worker thread, so a level's tracks decode
+    // beside its pictures; the next Load of that path takes it (and logs what it would have).
+    // A cached clip is held through the scene change that would drop it.
+    static void Prefetch(std::string_view relPath);
+    // Forgets what was fetched ahead and not taken.
+    static void DropPrefetched();
     // Encoded bytes; nullptr and one log line naming `name` when they cannot be decoded.
     static std::shared_ptr<AudioClip> FromBytes(const void* data, size_t size, std::string name);
     // Interleaved float PCM at any rate with one or more channels (beyond two,

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 #include "tests/support/engine_fixture.h"
@@ -150,4 +152,74 @@ TEST(AudioClipPcm, BadFormatsGiveNullAndChannelsBeyondTwoAreDropped) {
     auto empty = AudioClip::FromPcm(pcm, 0, 1, 22050, "empty");
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->samples(), 0);
+}
+
+// Clips decoded ahead on a worker thread: from assets of the test's own, so a broken one can sit there.
+class AudioClipAheadTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        if (const char* old = std::getenv("BEATDUEL_ASSETS")) oldAssets_ = old;
+        testing_support::WriteFile(assets_.File("Audio/click.mp3"),
+                                   testing_support::ReadFile(testing_support::AssetsDir() + "/Audio/enginetest_click.mp3"));
+        testing_support::WriteFile(assets_.File("Audio/broken.mp3"), "this is not an mp3, only words in a file");
+        setenv("BEATDUEL_ASSETS", assets_.path().c_str(), 1);
+        EngineTest::SetUp();
+    }
+    void TearDown() override {
+        AudioClip::DropPrefetched();
+        EngineTest::TearDown();
+        if (oldAssets_.empty()) unsetenv("BEATDUEL_ASSETS");
+        else setenv("BEATDUEL_ASSETS", oldAssets_.c_str(), 1);
+    }
+    testing_support::TempDir assets_;
+    std::string oldAssets_;
+};
+
+TEST_F(AudioClipAheadTest, AClipFetchedAheadIsTheOneLoadWouldReadAndABrokenOneIsReportedByLoad) {
+    const std::string bytes = testing_support::ReadFile(assets_.File("Audio/click.mp3"));
+    auto plain = AudioClip::FromBytes(bytes.data(), bytes.size(), "plain");
+    ASSERT_NE(plain, nullptr);
+    LogCapture cap;
+    for (const char* path : {"Audio/click.mp3", "Audio/broken.mp3", "Audio/missing.mp3", "../outside.mp3"})
+        AudioClip::Prefetch(path);
+    EXPECT_TRUE(cap.Entries().empty()) << "fetching ahead says nothing; Load does";
+
+    auto ahead = AudioClip::Load("Audio/click.mp3");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->name(), "Audio/click.mp3");
+    ASSERT_EQ(ahead->samples(), plain->samples());
+    EXPECT_EQ(std::memcmp(ahead->data(), plain->data(), static_cast<size_t>(plain->samples()) * 2 * sizeof(float)), 0);
+    EXPECT_TRUE(cap.Entries().empty());
+
+    const struct {
+        const char* path;
+        const char* line;
+    } failures[] = {
+        {"Audio/broken.mp3", "Audio could not be read: Audio/broken.mp3"},
+        {"Audio/missing.mp3", "Audio file not found: Audio/missing.mp3"},
+        {"../outside.mp3", "Refused audio path '../outside.mp3'"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.path);
+        LogCapture one;
+        EXPECT_EQ(AudioClip::Load(f.path), nullptr);
+        EXPECT_EQ(one.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(one.Contains(LogLevel::Error, f.line));
+    }
+}
+
+TEST_F(AudioClipAheadTest, ACachedClipIsHeldThroughTheSceneChangeThatDropsIt) {
+    const auto loaded = AudioClip::Load("Audio/click.mp3");
+    ASSERT_NE(loaded, nullptr);
+    AudioClip::Prefetch("Audio/click.mp3");
+    Resources::ReleaseScene(World::activeSceneId());
+    ASSERT_FALSE(Resources::Cached<AudioClip>("Audio/click.mp3")) << "the scene change dropped it";
+    EXPECT_EQ(AudioClip::Load("Audio/click.mp3"), loaded) << "held, not decoded again";
+
+    AudioClip::Prefetch("Audio/click.mp3");
+    AudioClip::DropPrefetched();
+    Resources::ReleaseScene(World::activeSceneId());
+    const auto again = AudioClip::Load("Audio/click.mp3");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, loaded);
 }
