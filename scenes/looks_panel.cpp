@@ -35,7 +35,7 @@ struct Choice {
     int coin;  // 0: a rewarded ad opens it
 };
 
-struct ChooserSpec {
+struct ChooserLayout {
     const char* tab;
     const char* selectId;
     const char* folder;
@@ -44,8 +44,8 @@ struct ChooserSpec {
     std::vector<Choice> choices;  // the first is open from the start
 };
 
-const std::vector<ChooserSpec>& Specs() {
-    static const std::vector<ChooserSpec> specs{
+const std::vector<ChooserLayout>& Layouts() {
+    static const std::vector<ChooserLayout> layouts{
         {"YOU", "", "chars", 58, 150,
          {{"nova", "chars/nova.xml#icon0000", "Nova", "Quick on the beat, quicker with a grin.", 0},
           {"luma", "chars/luma.xml#icon0000", "Luma", "Keeps the rhythm from the speakers.", 0},
@@ -63,7 +63,7 @@ const std::vector<ChooserSpec>& Specs() {
         {"NOTES", "NOTE-", "notes", 70, 0,
          {{"default-note", "notes/default-note.xml#noteLeft0000", "Classic Arrows", "Four arrows, no tricks.", 0}}},
     };
-    return specs;
+    return layouts;
 }
 
 // One grid cell: icon, lock, selection frame and in-use badge.
@@ -114,13 +114,13 @@ void Describe(CharacterSelectCell* cell, const Choice& c) {
     cell->characterDescription = c.description;
 }
 
-CharacterSelect* BuildChooser(Object* area, const ChooserSpec& spec) {
-    engine::RectTransform* rt = engine::RectTransform::Create(std::string("Chooser") + spec.tab, area);
+CharacterSelect* BuildChooser(Object* area, const ChooserLayout& layout) {
+    engine::RectTransform* rt = engine::RectTransform::Create(std::string("Chooser") + layout.tab, area);
     rt->Stretch();
     CharacterSelect* chooser = rt->object()->AddComponent<CharacterSelect>();
-    chooser->selectId = spec.selectId;
-    chooser->templateFolder = spec.folder;
-    chooser->listSpriteDefault = {spec.choices.front().id};
+    chooser->selectId = layout.selectId;
+    chooser->templateFolder = layout.folder;
+    chooser->listSpriteDefault = {layout.choices.front().id};
 
     // The preview on a card; the stage's world is drawn into it.
     engine::RectTransform* card = ScreenStyle::Place(rt->object(), "Preview", {0.5f, 0}, {0, 350}, {470, 330});
@@ -133,9 +133,9 @@ CharacterSelect* BuildChooser(Object* area, const ChooserSpec& spec) {
     glow->color = Color(ScreenStyle::kViolet.r, ScreenStyle::kViolet.g, ScreenStyle::kViolet.b, 0.35f);
     glow->raycastTarget = false;
     chooser->tCharacterShow = window->object();
-    engine::RectTransform* holder = ScreenStyle::Place(window->object(), "PreviewHolder", {0.5f, 0.5f}, {0, spec.feetY}, {1, 1});
+    engine::RectTransform* holder = ScreenStyle::Place(window->object(), "PreviewHolder", {0.5f, 0.5f}, {0, layout.feetY}, {1, 1});
     auto* view = holder->object()->AddComponent<WorldSpritePreview>();
-    view->unitScale = spec.unitScale;
+    view->unitScale = layout.unitScale;
     chooser->previewView = view;
 
     engine::RectTransform* name = ScreenStyle::Place(rt->object(), "Name", {0.5f, 0}, {0, 548}, {470, 40});
@@ -180,7 +180,7 @@ CharacterSelect* BuildChooser(Object* area, const ChooserSpec& spec) {
     chooser->scrollRect = scroll;
     chooser->tParentIcon = content->object();
 
-    for (const Choice& c : spec.choices) Describe(MakeCell(content->object(), std::string("Cell-") + c.id), c);
+    for (const Choice& c : layout.choices) Describe(MakeCell(content->object(), std::string("Cell-") + c.id), c);
     return chooser;
 }
 
@@ -207,13 +207,13 @@ LooksPanel BuildLooksPanel(Object* root) {
     engine::RectTransform* area = engine::RectTransform::Create("Choosers", rt->object());
     area->Stretch();
 
-    const auto& specs = Specs();
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const ChooserSpec& spec = specs[i];
-        CharacterSelect* chooser = BuildChooser(area->object(), spec);
+    const auto& layouts = Layouts();
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const ChooserLayout& layout = layouts[i];
+        CharacterSelect* chooser = BuildChooser(area->object(), layout);
         const float x = -208.0f + 104.0f * static_cast<float>(i);
-        engine::Button* tabButton = ScreenStyle::PillButton(tabs->object(), std::string("Tab") + spec.tab, {0.5f, 0.5f}, {x, 0},
-                                                          {96, 50}, spec.tab, ScreenStyle::kInk, 18);
+        engine::Button* tabButton = ScreenStyle::PillButton(tabs->object(), std::string("Tab") + layout.tab, {0.5f, 0.5f}, {x, 0},
+                                                          {96, 50}, layout.tab, ScreenStyle::kInk, 18);
         tabButton->object()->AddComponent<ButtonController>();
         auto* header = tabButton->object()->AddComponent<TabHeader>();
         header->listObjActive.emplace_back(chooser->object());

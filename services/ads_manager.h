@@ -31,8 +31,8 @@ public:
     static constexpr const char* kFallbackLabel = "second";
     static constexpr const char* kFallbackRewardedLabel = "rewardedVideo";
 
-    // The live manager, made on first use and kept across scene loads (the
-    // other pieces call it `ins`).
+    // The live manager, made at start-up (or on first use) and kept across
+    // scene loads; the game's other singletons name theirs `ins`.
     static AdsManager* Instance();
     // The live manager, or null before anything asked for one.
     static AdsManager* Current();

@@ -23,14 +23,14 @@ float Peak(const std::vector<float>& b, size_t from, size_t to) {
 
 TEST(SoundBook, EverySoundIsRepeatableAudibleAndCleanAtBothEnds) {
     std::set<std::string> names;
-    for (const sfxgen::SoundSpec& spec : sfxgen::Sounds()) {
-        SCOPED_TRACE(spec.name);
-        EXPECT_TRUE(names.insert(spec.name).second) << "listed twice";
-        EXPECT_EQ(sfxgen::FindSound(spec.name), &spec);
-        const std::vector<float> a = sfxgen::Render(spec.name);
+    for (const sfxgen::SoundRecipe& recipe : sfxgen::Sounds()) {
+        SCOPED_TRACE(recipe.name);
+        EXPECT_TRUE(names.insert(recipe.name).second) << "listed twice";
+        EXPECT_EQ(sfxgen::FindSound(recipe.name), &recipe);
+        const std::vector<float> a = sfxgen::Render(recipe.name);
         ASSERT_FALSE(a.empty());
-        EXPECT_EQ(a, sfxgen::Render(spec.name)) << "not the same on a second run";
-        EXPECT_LE(songgen::SamplesToSeconds(static_cast<int64_t>(a.size())), spec.maxSeconds);
+        EXPECT_EQ(a, sfxgen::Render(recipe.name)) << "not the same on a second run";
+        EXPECT_LE(songgen::SamplesToSeconds(static_cast<int64_t>(a.size())), recipe.maxSeconds);
         const float peak = Peak(a, 0, a.size());
         EXPECT_GT(peak, 0.2f) << "too quiet";
         EXPECT_LE(peak, 0.9f) << "no headroom left for the encoder";

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
             if (v.empty() || *end != '\0' || kbps < 32 || kbps > 320) return Usage("--kbps needs a bit rate from 32 to 320");
             mp3.kbps = static_cast<int>(kbps);
         } else if (a == "--list") {
-            for (const sfxgen::SoundSpec& s : sfxgen::Sounds()) std::printf("%-14s %s\n", s.name.c_str(), s.what.c_str());
+            for (const sfxgen::SoundRecipe& s : sfxgen::Sounds()) std::printf("%-14s %s\n", s.name.c_str(), s.what.c_str());
             return 0;
         } else if (!a.empty() && a[0] == '-') {
             return Usage("unknown option " + a);
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
         }
     }
     if (names.empty())
-        for (const sfxgen::SoundSpec& s : sfxgen::Sounds()) names.push_back(s.name);
+        for (const sfxgen::SoundRecipe& s : sfxgen::Sounds()) names.push_back(s.name);
     if (!wavFolder.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(wavFolder, ec);

@@ -310,8 +310,8 @@ Buffer Cheer(uint64_t seed) {
 
 }  // namespace
 
-const std::vector<SoundSpec>& Sounds() {
-    static const std::vector<SoundSpec> sounds = {
+const std::vector<SoundRecipe>& Sounds() {
+    static const std::vector<SoundRecipe> sounds = {
         {"confirmMenu", "a bright chord and arpeggio: a choice is made", 0.8},
         {"clickText", "a crisp tick: a word or a letter is picked", 0.1},
         {"pixelText", "one dialogue blip, repeated at its own length while a line is typed", 0.12},
@@ -330,8 +330,8 @@ const std::vector<SoundSpec>& Sounds() {
     return sounds;
 }
 
-const SoundSpec* FindSound(std::string_view name) {
-    for (const SoundSpec& s : Sounds())
+const SoundRecipe* FindSound(std::string_view name) {
+    for (const SoundRecipe& s : Sounds())
         if (s.name == name) return &s;
     return nullptr;
 }

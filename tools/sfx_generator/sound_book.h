@@ -9,15 +9,15 @@
 
 namespace sfxgen {
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;
     std::string what;      // one line for people
     double maxSeconds = 0;  // the sound never runs longer (the countdown ticks every 0.5 s, say)
 };
 
 // Every sound the game plays by name, in a stable order.
-const std::vector<SoundSpec>& Sounds();
-const SoundSpec* FindSound(std::string_view name);
+const std::vector<SoundRecipe>& Sounds();
+const SoundRecipe* FindSound(std::string_view name);
 
 // The samples of a named sound; empty for a name we do not make.
 std::vector<float> Render(std::string_view name);
