@@ -55,28 +55,23 @@ void BoxBase::setInfo(GameController* controller, ObjectPool* pool) {
     pool_ = pool;
 }
 
-// Boxes sit in an unrotated, unscaled container, so their height is a sum (no matrices each frame).
-float BoxBase::WorldY() const {
-    float y = transform().localPosition().y;
+// Boxes sit in an unrotated, unscaled container, so their place is a sum (no matrices each frame).
+engine::Vec2 BoxBase::WorldXY() const {
+    engine::Vec3 at = transform().localPosition();
     for (const engine::Object* p = object()->parent(); p; p = p->parent()) {
         const engine::Transform& t = p->transform();
-        if (t.localEulerAngles() != engine::Vec3{} || t.localScale() != engine::Vec3::One())
-            return transform().position().y;
-        y += t.localPosition().y;
+        if (t.localEulerAngles() != engine::Vec3{} || t.localScale() != engine::Vec3::One()) {
+            const engine::Vec3 world = transform().position();
+            return {world.x, world.y};
+        }
+        at += t.localPosition();
     }
-    return y;
+    return {at.x, at.y};
 }
 
-float BoxBase::WorldX() const {
-    float x = transform().localPosition().x;
-    for (const engine::Object* p = object()->parent(); p; p = p->parent()) {
-        const engine::Transform& t = p->transform();
-        if (t.localEulerAngles() != engine::Vec3{} || t.localScale() != engine::Vec3::One())
-            return transform().position().x;
-        x += t.localPosition().x;
-    }
-    return x;
-}
+float BoxBase::WorldY() const { return WorldXY().y; }
+
+float BoxBase::WorldX() const { return WorldXY().x; }
 
 float BoxBase::PerfectLineY() const {
     GameController* level = gameController.get();
@@ -237,6 +232,17 @@ void BoxBase::LayoutBody(engine::SpriteRenderer* body, engine::SpriteRenderer* c
 
 // ---- Each frame ----
 
+bool BoxBase::LeftAtTheBottom(GameController* level) {
+    if (hasExitedBottom || !level->isTriggerExitBottom1(this)) return false;
+    hasExitedBottom = true;
+    if (GameConstants::IS_TEST_MODE) {
+        heldLength = sizeY;
+        touchEnd();
+    }
+    endMoving();
+    return true;
+}
+
 void BoxBase::Update() {
     GameController* level = gameController.get();
     if (!level || level->gameState != GameState::PLAYING || isBoxTouchFail) return;
@@ -248,15 +254,7 @@ void BoxBase::Update() {
         isTriggerMissed = true;
         MissIfUntouched();
     }
-    if (!hasExitedBottom && level->isTriggerExitBottom1(this)) {
-        hasExitedBottom = true;
-        if (GameConstants::IS_TEST_MODE) {
-            heldLength = sizeY;
-            touchEnd();
-        }
-        endMoving();
-        return;  // back in its pool: nothing more this frame
-    }
+    if (LeftAtTheBottom(level)) return;  // back in its pool: nothing more this frame
     if (isMustTouch) {
         if (level->isTriggerPerfect(this) && isOpponent) touchedBox(0, level->boxsContainer ? level->boxsContainer->transform().localPosition().y : 0);
         if (isOpponent) {
@@ -275,15 +273,7 @@ void BoxBase::HandleUpdateForTwoDravikMode() {
         isTriggerMissed = true;
         HandleMissNote();
     }
-    if (!hasExitedBottom && level->isTriggerExitBottom1(this)) {
-        hasExitedBottom = true;
-        if (GameConstants::IS_TEST_MODE) {
-            heldLength = sizeY;
-            touchEnd();
-        }
-        endMoving();
-        return;
-    }
+    if (LeftAtTheBottom(level)) return;
     if (isMustTouch) level->isTriggerPerfect(this);
     if (IsLongNote() && isTouched && IsTailPastPerfectLine()) touchEnd();
 }

@@ -129,6 +129,7 @@ public:
 
     float WorldY() const;
     float WorldX() const;
+    engine::Vec2 WorldXY() const;
     // The far end has crossed the perfect line.
     bool IsTailPastPerfectLine() const;
     void ApplyLaneSprites(int lane);
@@ -136,6 +137,8 @@ public:
     ObjectPool* pool() const { return gameController ? pool_ : nullptr; }
 
 private:
+    // Past the bottom line: the box goes back to its pool (true once, when it does).
+    bool LeftAtTheBottom(GameController* level);
     void MissIfUntouched();
     void PlayJudgeEffect();
     void ShowHead(bool shown);

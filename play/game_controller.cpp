@@ -264,21 +264,28 @@ void GameController::Update() {
     UpdateLaneKeyPoints();
 }
 
+namespace {
+
+// Every singer of a stage once: the main two, the extra ones on each side, and the friend.
+template <typename Fn>
+void ForEachSinger(MapData* map, Fn fn) {
+    Character* me = map->myPlayer.get();
+    Character* op = map->opPlayer.get();
+    if (me) fn(me);
+    if (op) fn(op);
+    for (auto& h : map->myPlayers)
+        if (h && h.get() != me) fn(h.get());
+    for (auto& h : map->opPlayers)
+        if (h && h.get() != op) fn(h.get());
+    if (Character* gf = map->girlFriendPlayer.get(); gf && gf != op) fn(gf);
+}
+
+}  // namespace
+
 void GameController::AddTick(MapData* map) {
     MusicController* music = musicController.get();
     if (!map || !music) return;
-    auto listen = [this](Character* c) {
-        if (c) c->ListenToBeat(this);
-    };
-    Character* me = map->myPlayer.get();
-    Character* op = map->opPlayer.get();
-    listen(me);
-    listen(op);
-    for (auto& h : map->myPlayers)
-        if (h.get() != me) listen(h.get());
-    for (auto& h : map->opPlayers)
-        if (h.get() != op) listen(h.get());
-    if (Character* gf = map->girlFriendPlayer.get(); gf && gf != op) listen(gf);
+    ForEachSinger(map, [this](Character* c) { c->ListenToBeat(this); });
     music->AddTick(map->object());
     for (auto& o : map->listTick)
         if (o) music->AddTick(o.get());
@@ -287,18 +294,7 @@ void GameController::AddTick(MapData* map) {
 void GameController::RemoveTick(MapData* map) {
     MusicController* music = musicController.get();
     if (!map || !music) return;
-    auto leave = [](Character* c) {
-        if (c) c->StopListeningToBeat();
-    };
-    Character* me = map->myPlayer.get();
-    Character* op = map->opPlayer.get();
-    leave(me);
-    leave(op);
-    for (auto& h : map->myPlayers)
-        if (h.get() != me) leave(h.get());
-    for (auto& h : map->opPlayers)
-        if (h.get() != op) leave(h.get());
-    if (Character* gf = map->girlFriendPlayer.get(); gf && gf != op) leave(gf);
+    ForEachSinger(map, [](Character* c) { c->StopListeningToBeat(); });
     music->RemoveTick(map->object());
     for (auto& o : map->listTick)
         if (o) music->RemoveTick(o.get());
@@ -1914,20 +1910,17 @@ engine::Task GameController::PlayStartAnimations() {
     co_await PlayAnimationList(currentAnimations, false, [this] { OnStartAnimationsDone(); });
 }
 
-engine::Task GameController::PlayEndAnimations() {
-    if (GameUI* ui = gameUI.get()) ui->StartAnimation();
-    FocusCharacter(nullptr);
-    if (MapData* stage = mapData.get(); stage && stage->backgroundMusicEnd)
-        AudioManager2::Instance()->PlayBGMusic(stage->backgroundMusicEnd, true);
-    co_await PlayAnimationList(currentAnimations, true, [this] { EndAnimationEnd(); });
-}
+engine::Task GameController::PlayEndAnimations() { co_await PlayClosingAnimations([this] { EndAnimationEnd(); }); }
 
-engine::Task GameController::PlayLoseAnimations() {
+engine::Task GameController::PlayLoseAnimations() { co_await PlayClosingAnimations([this] { LoseAnimationEnd(); }); }
+
+// The end and the lose animations alike: the view centred, the stage's closing music, then done.
+engine::Task GameController::PlayClosingAnimations(std::function<void()> done) {
     if (GameUI* ui = gameUI.get()) ui->StartAnimation();
     FocusCharacter(nullptr);
     if (MapData* stage = mapData.get(); stage && stage->backgroundMusicEnd)
         AudioManager2::Instance()->PlayBGMusic(stage->backgroundMusicEnd, true);
-    co_await PlayAnimationList(currentAnimations, true, [this] { LoseAnimationEnd(); });
+    co_await PlayAnimationList(currentAnimations, true, std::move(done));
 }
 
 void GameController::EndAnimationEnd() {

@@ -379,6 +379,7 @@ public:
     engine::Task PlayStartAnimations();
     engine::Task PlayEndAnimations();
     engine::Task PlayLoseAnimations();
+    engine::Task PlayClosingAnimations(std::function<void()> done);
     // The skip button of the animations: passes what may be passed, plays the rest.
     void SkipAnimation();
     engine::Task PlayRemainingAnimations();

@@ -7,26 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/child_process.h"
+#include "tests/app/game_binary.h"
 #include "tests/support/engine_fixture.h"
 
-namespace {
-
-int RunGame(const std::vector<std::string>& args) {
-    std::vector<std::string> all{BEATDUEL_BINARY};
-    all.insert(all.end(), args.begin(), args.end());
-    return testing_support::RunProcess(all);
-}
-
-SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
-    SDL_Color c{p[0], p[1], p[2], p[3]};
-    SDL_FreeSurface(rgba);
-    return c;
-}
-
-}  // namespace
+using app_testing::PixelAt;
+using app_testing::RunGame;
 
 TEST(FreePlayBinary, OpensOnTheCatalogueWithTheFirstSongReadyToPlay) {
     testing_support::TempDir dir;

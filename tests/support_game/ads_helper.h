@@ -6,18 +6,40 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/app/application.h"
 #include "engine/core/world.h"
+#include "engine/services/ad_network.h"
 #include "engine/services/house_ad_network.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
 #include "services/ads_manager.h"
 
 namespace testing_support {
+
+// Counts the game's asks for an interstitial; never has one.
+class InterstitialCounter : public engine::AdNetwork {
+public:
+    int* asks;
+    explicit InterstitialCounter(int* counter) : asks(counter) {}
+    void Load(engine::AdFormat, std::function<void(bool, const std::string&)>) override {}
+    bool IsReady(engine::AdFormat format) const override {
+        if (format == engine::AdFormat::Interstitial) ++*asks;
+        return false;
+    }
+    void Show(engine::AdFormat, engine::AdCallbacks callbacks) override {
+        ++*asks;
+        if (callbacks.onFailed) callbacks.onFailed("none");
+    }
+    bool isShowing() const override { return false; }
+    void ShowBanner(engine::BannerPosition) override {}
+    void HideBanner() override {}
+    bool bannerVisible() const override { return false; }
+};
 
 // House ads with these settings in use and a new manager over them, as when
 // the game starts: a network set under a running manager would have nothing

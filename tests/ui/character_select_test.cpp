@@ -16,6 +16,7 @@
 #include "engine/ui/text.h"
 #include "foundation/character_resource_collection_controller.h"
 #include "music/map_data.h"
+#include "tests/support_game/recording_analytics.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/character_select.h"
 #include "ui/character_select_cell.h"
@@ -31,15 +32,7 @@ using engine::LogLevel;
 
 namespace {
 
-class RecordingAnalytics : public engine::AnalyticsSink {
-public:
-    std::vector<std::string>* designs;
-    explicit RecordingAnalytics(std::vector<std::string>* out) : designs(out) {}
-    void Design(std::string_view id, std::optional<double>) override { designs->emplace_back(id); }
-    void Progression(engine::ProgressionStatus, std::string_view, std::string_view, std::string_view,
-                     std::optional<double>) override {}
-    void Ad(engine::AdAction, engine::AdFormat, std::string_view) override {}
-};
+using testing_support::RecordingAnalytics;
 
 struct CellRow {
     std::string id;

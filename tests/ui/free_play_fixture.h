@@ -48,25 +48,7 @@ struct CatalogueSong {
     bool freePlayOnly = false;
 };
 
-// Counts the game's asks for an interstitial; never has one.
-class InterstitialCounter : public engine::AdNetwork {
-public:
-    int* asks;
-    explicit InterstitialCounter(int* counter) : asks(counter) {}
-    void Load(engine::AdFormat, std::function<void(bool, const std::string&)>) override {}
-    bool IsReady(engine::AdFormat format) const override {
-        if (format == engine::AdFormat::Interstitial) ++*asks;
-        return false;
-    }
-    void Show(engine::AdFormat, engine::AdCallbacks callbacks) override {
-        ++*asks;
-        if (callbacks.onFailed) callbacks.onFailed("none");
-    }
-    bool isShowing() const override { return false; }
-    void ShowBanner(engine::BannerPosition) override {}
-    void HideBanner() override {}
-    bool bannerVisible() const override { return false; }
-};
+using testing_support::InterstitialCounter;
 
 class FreePlayTest : public MenuTest {
 protected:

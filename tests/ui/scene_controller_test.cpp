@@ -14,6 +14,7 @@
 #include "foundation/asset_delivery_download.h"
 #include "services/ads_manager.h"
 #include "play/game_controller.h"
+#include "tests/support_game/ads_helper.h"
 #include "tests/ui/menu_fixture.h"
 #include "ui/toast.h"
 #include "ui/toast_manager.h"
@@ -23,25 +24,6 @@ using engine::LogLevel;
 
 namespace {
 
-// Counts how often the game asked for an interstitial; never has one.
-class CountingAds : public engine::AdNetwork {
-public:
-    int* asks;
-    explicit CountingAds(int* counter) : asks(counter) {}
-    void Load(engine::AdFormat, std::function<void(bool, const std::string&)>) override {}
-    bool IsReady(engine::AdFormat format) const override {
-        if (format == engine::AdFormat::Interstitial) ++*asks;
-        return false;
-    }
-    void Show(engine::AdFormat, engine::AdCallbacks callbacks) override {
-        ++*asks;
-        if (callbacks.onFailed) callbacks.onFailed("none");
-    }
-    bool isShowing() const override { return false; }
-    void ShowBanner(engine::BannerPosition) override {}
-    void HideBanner() override {}
-    bool bannerVisible() const override { return false; }
-};
 
 // A house interstitial that is ready now and stays up until the test closes it.
 engine::HouseAdNetwork& ReadyInterstitial() {
@@ -112,7 +94,7 @@ TEST_F(SceneControllerTest, AnInterstitialIsAskedForOnlyFromTheConfiguredLaunchC
     PastAdPacing();
     for (const Case& c : cases) {
         int asks = 0;
-        engine::AdNetwork::Set(std::make_unique<CountingAds>(&asks));
+        engine::AdNetwork::Set(std::make_unique<testing_support::InterstitialCounter>(&asks));
         SetLaunches(c.launches);
         GameConstants::MIN_LAUNCHES_FOR_LOADING_ADS = c.minLaunches;
         Enter("Home");

@@ -9,6 +9,7 @@
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/text.h"
 #include "foundation/game_static.h"
+#include "tests/support_game/recording_analytics.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/mode_select_controller.h"
 #include "ui/toast_manager.h"
@@ -17,16 +18,7 @@
 
 namespace {
 
-// Keeps the design events the game sends.
-class RecordingAnalytics : public engine::AnalyticsSink {
-public:
-    std::vector<std::string>* designs;
-    explicit RecordingAnalytics(std::vector<std::string>* out) : designs(out) {}
-    void Design(std::string_view id, std::optional<double>) override { designs->emplace_back(id); }
-    void Progression(engine::ProgressionStatus, std::string_view, std::string_view, std::string_view,
-                     std::optional<double>) override {}
-    void Ad(engine::AdAction, engine::AdFormat, std::string_view) override {}
-};
+using testing_support::RecordingAnalytics;
 
 }  // namespace
 
