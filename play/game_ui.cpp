@@ -234,6 +234,8 @@ void GameUI::ShowGameOverScreen(engine::Animator* animator) {
     SetActive(gReplayScreen, false);
     SetActive(gReplayAutoScreen, false);
     SetActive(gGameOver, true);
+    // The end screens dim the level: nothing of play shows through them.
+    SetActive(gButtonSkipTutorial, false);
     const engine::Object* info = textInfo ? textInfo->object() : nullptr;
     for (const auto& o : listStartGame)
         if (o.get() != info) SetActive(o, false);
@@ -242,6 +244,7 @@ void GameUI::ShowGameOverScreen(engine::Animator* animator) {
 void GameUI::ShowResultScreen() {
     SetActive(gGameResult, true);
     SetActive(gButtonSkip, false);
+    SetActive(gButtonSkipTutorial, false);
     for (const auto& o : listStartGame) SetActive(o, false);
     if (GameController* level = Level()) {
         SetActive(level->tTapArea, false);
@@ -252,6 +255,7 @@ void GameUI::ShowResultScreen() {
 void GameUI::ShowWeekClearScreen() {
     SetActive(gWeekClear, true);
     SetActive(gGameResult, false);
+    SetActive(gButtonSkipTutorial, false);
     Ads()->ShowAdsAndLoading(false, nullptr, nullptr);
 }
 
