@@ -97,6 +97,8 @@ public:
     std::shared_ptr<Song> ReplaySong();
     // At the end of a song: running scores, then the three high scores.
     void AddScore(int score);
+    // The high-score key of a session week; the rising-notes story keeps its own.
+    std::string WeekScoreKey(int week) const;
 
     bool IsClearWeek() const;
     bool CanUnlockNextWeek() const;

@@ -13,6 +13,7 @@
 #include "engine/services/pack_installer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/scroll_rect.h"
@@ -250,6 +251,61 @@ TEST_F(MenuJourneyTest, HomeModesAndFreePlayLeadIntoTheSongOfARowAtItsDifficulty
     ASSERT_TRUE(UntilFinished());
     EXPECT_EQ(Level()->PlayRecord()->Difficulty, picked);
     EXPECT_EQ(Level()->PlayRecord()->MissCount, 0);
+}
+
+// Each difficulty press may bring an interstitial: PLAY after one still starts the level at the
+// picked difficulty, whether no ad came, the press's ad came and went before PLAY (and PLAY brings
+// its own), or PLAY was pressed by its key while the press's ad was still up (the level waits for it).
+TEST_F(MenuJourneyTest, FreePlayAfterADifficultyChangeStartsTheLevelWithOrWithoutAnInterstitial) {
+    enum class Ad { None, ClosedBeforePlay, UpAtPlay };
+    for (Ad ad : {Ad::None, Ad::ClosedBeforePlay, Ad::UpAtPlay}) {
+        SCOPED_TRACE(static_cast<int>(ad));
+        UseAds(0.5f, 0.0f);  // none on the way in
+        OpenFreePlay();
+        auto settings = AdSettings(0.1f, ad == Ad::None ? 0.0f : 1.0f, 1);
+        settings.closesItself = false;
+        engine::HouseAdNetwork& ads = testing_support::StartHouseAds(settings);
+        testing_support::OpenAdPacing();
+        SongUI* row = RowOf("tutorial");
+        ASSERT_NE(row, nullptr);
+        ClickOn(row->selectMode->object()->Find("Next"));
+        const DifficultMode picked = row->selectMode->currentDifficultMode;
+        ASSERT_EQ(ads.isShowing(), ad != Ad::None);
+        auto* play = row->unlockGroup->Find("Play")->GetComponent<engine::Button>();
+        int adsSeen = ads.isShowing() ? 1 : 0;
+        if (ad == Ad::ClosedBeforePlay) {
+            Step(30);
+            ads.Close();
+            Step(40);
+            ClickOn(play->object());
+        } else {
+            play->Select();
+            Key(SDLK_RETURN);
+        }
+        bool levelUnderAnAd = false;
+        bool wasShowing = ads.isShowing();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                // The player closes each ad a second and a half in.
+                if (ads.showSeconds() > 1.5f) ads.Close();
+                if (ads.isShowing() && !wasShowing) ++adsSeen;
+                wasShowing = ads.isShowing();
+                levelUnderAnAd = levelUnderAnAd || (Level() && ads.isShowing());
+                return Level() && Level()->isPlaying();
+            },
+            60 * 30));
+        EXPECT_FALSE(levelUnderAnAd);
+        EXPECT_EQ(adsSeen, ad == Ad::None ? 0 : 2) << "the difficulty's ad, then the song's own";
+        EXPECT_EQ(Session()->gameDifficultMode, picked);
+        EXPECT_EQ(Session()->GetCurrentSong()->id, "tutorial");
+        Level()->GoToHome();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                ads.Close();
+                return Active() == "LevelSelect2";
+            },
+            60 * 30));
+    }
 }
 
 TEST_F(MenuJourneyTest, ALockedSongIsBoughtWithARewardedAdAndPlays) {
