@@ -60,7 +60,7 @@ protected:
         SetLaunches(launchesBefore);
         Enter(scenes::FirstScene());
         ASSERT_EQ(Active(), "Home");
-        ASSERT_TRUE(StepUntil([] { return Home() && Home()->isPreloadDone; }, 900));
+        ASSERT_TRUE(UntilHomeIsUp());
         ASSERT_TRUE(UntilLoaded(60));
         ASSERT_NE(Session(), nullptr);
         ASSERT_GT(Session()->songData->listSong.size(), 10u) << "the catalogue from the assets";

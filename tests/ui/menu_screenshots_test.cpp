@@ -23,17 +23,7 @@ class MenuScreenshotTest : public SceneFlowTest {
 protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        // The same data folder, drawn into pixels at a phone's size.
-        engine::AppConfig config = engine::Application::config();
-        config.screenshot = shots_.File("unused.png");
-        config.width = 540;
-        config.height = 960;
-        engine::Application::Shutdown();
-        engine::Application::ResetForTests();
-        ASSERT_TRUE(engine::Application::Init(config));
-        ResetRun();
-        scenes::RegisterAll();
-        UseAds(0.5f, 0.0f);
+        RestartDrawnAtPhoneSize(shots_.File("unused.png"));
     }
 
     std::string ShotPath(const std::string& name) const {
@@ -76,10 +66,7 @@ protected:
 TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
     SetLaunches(3);
     Enter(scenes::FirstScene());
-    ASSERT_TRUE(StepUntil([] {
-        auto* home = engine::World::FindObjectOfType<HomeController>();
-        return home && home->isPreloadDone;
-    }, 900));
+    ASSERT_TRUE(UntilHomeIsUp());
     ASSERT_TRUE(UntilLoaded(60));
     Shoot("home");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "home";

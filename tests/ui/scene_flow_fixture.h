@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/input/simulated_input.h"
 #include "engine/prefs/prefs.h"
@@ -18,6 +19,7 @@
 #include "tests/foundation/session_fixture.h"
 #include "tests/support_game/ads_helper.h"
 #include "ui/canvas_helper.h"
+#include "ui/home_controller.h"
 #include "ui/menu_audio.h"
 #include "ui/player_counters.h"
 #include "ui/scene_loading.h"
@@ -44,6 +46,21 @@ protected:
         // A new run starts without a held app-open ad.
         if (auto* ads = engine::World::FindObjectOfType<AppOpenAdsManager>(true)) engine::World::DestroyImmediate(ads->object());
         engine::EventSystem::SetKeyboardNavigation(true);
+    }
+
+    // The same data folder drawn into pixels at a phone's size, the scenes registered again;
+    // nothing shows an ad until a test sets a network.
+    void RestartDrawnAtPhoneSize(const std::string& unusedShot) {
+        engine::AppConfig config = engine::Application::config();
+        config.screenshot = unusedShot;
+        config.width = 540;
+        config.height = 960;
+        engine::Application::Shutdown();
+        engine::Application::ResetForTests();
+        ASSERT_TRUE(engine::Application::Init(config));
+        ResetRun();
+        scenes::RegisterAll();
+        UseAds(0.5f, 0.0f);
     }
 
     static engine::HouseAdNetwork::Settings AdSettings(float loadDelay, float fillRate, float adSeconds) {
@@ -118,6 +135,13 @@ protected:
     // Steps until the named scene is the active one; false when it never comes.
     bool UntilScene(const std::string& name, int maxFrames = 900) {
         return StepUntil([&] { return Active() == name; }, maxFrames);
+    }
+    // Steps until the title screen is up with its catalogue read.
+    bool UntilHomeIsUp(int maxFrames = 900) {
+        return StepUntil([] {
+            auto* home = engine::World::FindObjectOfType<HomeController>();
+            return home && home->isPreloadDone;
+        }, maxFrames);
     }
     // Steps until the loading screen is gone.
     bool UntilLoaded(int maxFrames = 900) { return StepUntil([] { return !LoadingShown(); }, maxFrames); }
