@@ -1,11 +1,30 @@
 #include "engine/anim/animator_controller.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/anim/sprite_resolver.h"
 #include "engine/log/log.h"
 
 namespace engine {
 
 namespace {
+
+// A JSON number as a float; false when it is too big for one.
+bool ToFloat(const Json& v, float& out) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// A JSON number as an int, fractions cut toward zero; false when out of range.
+bool ToInt(const Json& v, int& out) {
+    const double d = std::trunc(v.get<double>());
+    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) return false;
+    out = static_cast<int>(d);
+    return true;
+}
 
 // Reads fields with their types checked; the first problem is kept.
 class Reader {
@@ -31,7 +50,7 @@ public:
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (!it->is_number()) return Fail(where + ": \"" + key + "\" must be a number");
-        out = it->get<float>();
+        if (!ToFloat(*it, out)) return Fail(where + ": \"" + key + "\" is out of range");
         return true;
     }
     bool Bool(const Json& obj, const char* key, const std::string& where, bool& out) {
@@ -145,8 +164,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
                 r.Fail("parameter '" + param.name + "': \"default\" does not fit its type");
                 return nullptr;
             }
-            param.defaultValue = d->is_boolean() ? (d->get<bool>() ? 1.0f : 0.0f) : d->get<float>();
-            if (param.type == AnimatorParameterType::Int) param.defaultValue = static_cast<float>(d->get<int>());
+            int whole = 0;
+            if (d->is_boolean()) {
+                param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
+            } else if (param.type == AnimatorParameterType::Int ? !ToInt(*d, whole) : !ToFloat(*d, param.defaultValue)) {
+                r.Fail("parameter '" + param.name + "': \"default\" is out of range");
+                return nullptr;
+            } else if (param.type == AnimatorParameterType::Int) {
+                param.defaultValue = static_cast<float>(whole);
+            }
         }
         c->parameters_.push_back(std::move(param));
     }
@@ -311,7 +337,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Out-of-range numbers ("1e400") throw their own kind, not a parse error.
         if (error) *error = std::string("broken JSON (") + e.what() + ")";
         return nullptr;
     }
