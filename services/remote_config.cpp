@@ -339,17 +339,23 @@ void RemoteConfig::Awake() {
     StartFetch();
 }
 
+engine::JsonRemoteConfig::Settings RemoteConfig::SourceSettings(const std::string& source) {
+    engine::JsonRemoteConfig::Settings settings;
+    settings.cacheFile = "remote_config_cache.json";  // never over the file it reads
+    if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) {
+        settings.url = source;
+        return settings;
+    }
+    settings.path = source.empty() ? kDefaultSourceFile : source;
+    if (settings.path.front() != '/') settings.path = engine::Application::dataPath() + "/" + settings.path;
+    return settings;
+}
+
 void RemoteConfig::StartFetch() {
     if (!engine::RemoteConfigSource::Current()) {
         // Our stand-in: a JSON file or a URL, named by a setting.
-        engine::JsonRemoteConfig::Settings settings;
-        settings.cacheFile = "remote_config_cache.json";  // never over the file it reads
-        const std::string source = engine::Prefs::GetString(kSourcePref);
-        if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) {
-            settings.url = source;
-        } else {
-            settings.path = source.empty() ? engine::Application::dataPath() + "/" + kDefaultSourceFile : source;
-            if (settings.path.front() != '/') settings.path = engine::Application::dataPath() + "/" + settings.path;
+        engine::JsonRemoteConfig::Settings settings = SourceSettings(engine::Prefs::GetString(kSourcePref));
+        if (!settings.path.empty()) {
             std::error_code ec;
             if (!std::filesystem::exists(settings.path, ec)) {
                 engine::Log::Info("Remote config: no " + settings.path + "; playing with the kept values");

@@ -1,30 +1,12 @@
 #include "engine/anim/animator_controller.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/anim/sprite_resolver.h"
 #include "engine/log/log.h"
+#include "engine/resources/json_numbers.h"
 
 namespace engine {
 
 namespace {
-
-// A JSON number as a float; false when it is too big for one.
-bool ToFloat(const Json& v, float& out) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
-    return true;
-}
-
-// A JSON number as an int, fractions cut toward zero; false when out of range.
-bool ToInt(const Json& v, int& out) {
-    const double d = std::trunc(v.get<double>());
-    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) return false;
-    out = static_cast<int>(d);
-    return true;
-}
 
 // Reads fields with their types checked; the first problem is kept.
 class Reader {
@@ -50,7 +32,7 @@ public:
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (!it->is_number()) return Fail(where + ": \"" + key + "\" must be a number");
-        if (!ToFloat(*it, out)) return Fail(where + ": \"" + key + "\" is out of range");
+        if (!JsonFloat(*it, out)) return Fail(where + ": \"" + key + "\" is out of range");
         return true;
     }
     bool Bool(const Json& obj, const char* key, const std::string& where, bool& out) {
@@ -167,7 +149,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
             int whole = 0;
             if (d->is_boolean()) {
                 param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
-            } else if (param.type == AnimatorParameterType::Int ? !ToInt(*d, whole) : !ToFloat(*d, param.defaultValue)) {
+            } else if (param.type == AnimatorParameterType::Int ? !WholeInt(d->get<double>(), whole) : !JsonFloat(*d, param.defaultValue)) {
                 r.Fail("parameter '" + param.name + "': \"default\" is out of range");
                 return nullptr;
             } else if (param.type == AnimatorParameterType::Int) {
