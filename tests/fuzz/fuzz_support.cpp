@@ -5,9 +5,10 @@
 #include <fstream>
 
 #include "engine/app/application.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
-#include "engine/resources/resources.h"
+#include "engine/render/texture.h"
 
 namespace fuzz {
 
@@ -27,8 +28,8 @@ void RemoveFolder() {
 
 }  // namespace
 
-void StartEngine() {
-    static const bool started = [] {
+void StartEngine(Assets assets) {
+    static const bool started = [assets] {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         std::string tmpl = (fs::temp_directory_path() / "beatduel-fuzz-XXXXXX").string();
@@ -38,8 +39,16 @@ void StartEngine() {
         engine::AppConfig config;
         config.headless = true;
         config.dataDir = tmpl;
-        const char* assets = std::getenv("BEATDUEL_ASSETS");
-        config.assetsDir = assets ? assets : BEATDUEL_FUZZ_ASSETS;
+        const char* given = std::getenv("BEATDUEL_ASSETS");
+        config.assetsDir = given ? given : BEATDUEL_FUZZ_ASSETS;
+        if (assets == Assets::WithoutTracks) {
+            // Links to everything else, in a folder of its own.
+            const fs::path overlay = fs::path(tmpl) / "assets";
+            fs::create_directories(overlay);
+            for (const auto& entry : fs::directory_iterator(config.assetsDir))
+                if (entry.path().filename() != "MusicData") fs::create_symlink(entry.path(), overlay / entry.path().filename());
+            config.assetsDir = overlay.string();
+        }
         if (!engine::Application::Init(config)) std::abort();
         // Thousands of inputs a second: the log file would only fill the disk.
         engine::Log::SetFile("");
@@ -52,7 +61,9 @@ const std::string& DataDir() { return Folder(); }
 
 void ClearWorld() {
     engine::World::Clear();
-    engine::Resources::ClearCache();
+    // The cache stays: pictures and tracks of our assets decode once, not once an input.
+    engine::Texture::DropPrefetched();
+    engine::AudioClip::DropPrefetched();
 }
 
 void WriteFile(const std::string& path, std::string_view bytes) {

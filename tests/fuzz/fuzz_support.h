@@ -9,11 +9,18 @@
 
 namespace fuzz {
 
+enum class Assets {
+    All,
+    // Without the song tracks (MusicData/): a record that names one loads no clip.
+    // Decoding whole songs says nothing of a record reader and costs a second each.
+    WithoutTracks,
+};
+
 // Starts the engine on first use; later calls do nothing.
-void StartEngine();
+void StartEngine(Assets assets = Assets::All);
 // The private data folder (removed when the process ends).
 const std::string& DataDir();
-// Every object the input made goes, and what it cached.
+// Every object the input made goes, and the pictures and tracks it started decoding.
 void ClearWorld();
 // Writes bytes to a file, folders made on the way.
 void WriteFile(const std::string& path, std::string_view bytes);

@@ -7,7 +7,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::StartEngine();
+    fuzz::StartEngine(fuzz::Assets::WithoutTracks);
     const std::string pack = fuzz::DataDir() + "/pack";
     const std::string_view text = fuzz::Text(data, size);
     fuzz::WriteFile(pack + "/maps/fuzz.json", text);
