@@ -1,5 +1,6 @@
-// Remote configuration values, as the file or the server answers them: the
-// JSON object of keys to values, then every value read into the game's tuning.
+// Remote configuration values, as the file or the server answers them (an
+// answer over HTTP goes through the same reader): the JSON object of keys to
+// values, then every value read into the game's tuning.
 #include "engine/prefs/prefs.h"
 #include "engine/services/json_remote_config.h"
 #include "foundation/game_constants.h"
