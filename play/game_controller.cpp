@@ -35,6 +35,7 @@
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/note_mapping_data.h"
+#include "music/player_health2.h"
 #include "music/song.h"
 #include "music/video_site_video_player.h"
 #include "play/box_base.h"
@@ -1508,14 +1509,13 @@ TouchedState GameController::GetTouchedState(BoxBase* box) {
 
 void GameController::HandleEmptyTap(engine::Vec2 worldPoint, const std::vector<BoxBase*>& touched) {
     if (!touched.empty() || !IsPressLine(worldPoint.y)) return;
-    int lane = GetLanePress(worldPoint.x);
-    // A press beside the lanes is not a lane press.
-    if (lane >= 0)
-        if (engine::Object* anchor = defaulBoxPos[static_cast<size_t>(lane)].get())
-            if (std::fabs(anchor->transform().position().x - worldPoint.x) > BoxBase::SIZE_X + BoxBase::EXTRA_X)
-                lane = -1;
+    const int lane = GetLanePress(worldPoint.x);
     if (lane < 0 || lane >= kLanes) return;
+    // Every press counts for its nearest lane in the record, even one beside the lanes.
     if (std::shared_ptr<GamePlayRecord> record = PlayRecord()) record->OnPressedLane(lane);
+    // A press beside the lanes is no wrong tap.
+    if (engine::Object* anchor = defaulBoxPos[static_cast<size_t>(lane)].get())
+        if (std::fabs(anchor->transform().position().x - worldPoint.x) > BoxBase::SIZE_X + BoxBase::EXTRA_X) return;
     if (HasMissedBoxPending()) return;
     MissPressButton(lane, isNoteDownToUp);
 }
@@ -1880,6 +1880,11 @@ void GameController::SkipAnimation() {
         if (!marker->canIgnore) break;
         marker->isPlayed = true;
     }
+    StopAnimationTask();
+    animationTask = StartTask(PlayRemainingAnimations());
+}
+
+void GameController::StopAnimationTask() {
     animationTask.Stop();
     // A video cut short stops here; a later app resume must not start it again.
     if (VideoSiteVideoPlayer* video = activeVideoPlayer.get()) {
@@ -1887,7 +1892,18 @@ void GameController::SkipAnimation() {
         video->object()->SetActive(false);
     }
     activeVideoPlayer.reset();
-    animationTask = StartTask(PlayRemainingAnimations());
+}
+
+void GameController::SkipAnimationOld() {
+    StopAnimationTask();
+    if (MapData* stage = mapData.get())
+        for (const auto* list : {&stage->listStartAnimation, &stage->listEndAnimation, &stage->listLoseAnimation})
+            for (const auto& h : *list)
+                if (engine::Object* o = h.get(); o && o->activeSelf()) o->SetActive(false);
+    // The screen set back before the sequence's end action, which may bring up the result or the
+    // game-over screen and its banner.
+    if (GameUI* ui = gameUI.get()) ui->EndAnimation();
+    FinishAnimations();
 }
 
 engine::Task GameController::PlayRemainingAnimations() {
@@ -1914,8 +1930,9 @@ engine::Task GameController::PlayEndAnimations() { co_await PlayClosingAnimation
 
 engine::Task GameController::PlayLoseAnimations() { co_await PlayClosingAnimations([this] { LoseAnimationEnd(); }); }
 
-// The end and the lose animations alike: the view centred, the stage's closing music, then done.
+// The end and the lose animations alike: the banner up, the view centred, the stage's closing music, then done.
 engine::Task GameController::PlayClosingAnimations(std::function<void()> done) {
+    AdsManager::Instance()->showBannerView(false);
     if (GameUI* ui = gameUI.get()) ui->StartAnimation();
     FocusCharacter(nullptr);
     if (MapData* stage = mapData.get(); stage && stage->backgroundMusicEnd)
@@ -1931,6 +1948,7 @@ void GameController::EndAnimationEnd() {
         AudioManager2::Instance()->PlayBGMusic(stage->musicInst, true);
     LevelController* session = Session();
     if (session) session->ResetBoostEffect();
+    AdsManager::Instance()->showBannerView(false);
     const GameMode mode = session ? session->gameMode : GameMode::FreePlay;
     switch (mode) {
         case GameMode::FreePlay: {
@@ -2010,6 +2028,7 @@ void GameController::gameOver() {
         session->ResetBoostEffect();
         session->ResetCustomSong();
     }
+    AdsManager::Instance()->showBannerView(false);
     FinishLevel();
 }
 
@@ -2017,6 +2036,8 @@ void GameController::Revival(bool halfHealth) {
     revivalOffered_ = false;
     if (LevelController* session = Session()) ++session->numRevival;
     if (HealthBar* bar = healthBar.get()) bar->SetPlayerHealth(halfHealth ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
+    // A stage's second health counter comes back whole either way.
+    if (PlayerHealth2* second = PlayerHealth2::ins.get()) second->RecoverFull();
     rewoundSeconds_ = 0;
     if (MusicController* music = musicController.get()) {
         // Never before the song's start: the lanes go back by what the music really went back.
@@ -2047,6 +2068,11 @@ void GameController::ResumeAfterRevival() {
     musicStarted_ = false;
     travelStartGeneration_ = -1;
     startGame(0);
+}
+
+int GameController::GetGameStarByNotePass(int noteIndex) {
+    MusicController* music = musicController.get();
+    return music ? music->GetGameStarByNotePass(noteIndex) : 0;
 }
 
 void GameController::TrackLevelComplete() {

@@ -383,6 +383,10 @@ public:
     // The skip button of the animations: passes what may be passed, plays the rest.
     void SkipAnimation();
     engine::Task PlayRemainingAnimations();
+    // The older skip: every sequence ends at once, its objects hidden and its end action run.
+    void SkipAnimationOld();
+    // Stars by how far the song got: the music controller's answer.
+    int GetGameStarByNotePass(int noteIndex);
 
     // ---- Pause, resume, time skipping ----
     virtual void PauseGame();
@@ -465,6 +469,8 @@ private:
     void FinishLevel();
     // The running sequence is over: its handle and end action are cleared before the action runs.
     void FinishAnimations();
+    // Stops the running sequence and any video it had under way.
+    void StopAnimationTask();
 
     std::shared_ptr<GamePlayRecord> playRecord_;
     engine::Handle<engine::Object> defaultTextEffect_;

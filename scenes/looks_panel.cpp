@@ -61,7 +61,8 @@ const std::vector<ChooserLayout>& Layouts() {
          {{"tutorial", "maps/tutorial/background.png", "Practice Hall", "Where every singer starts.", 0},
           {"week1-porch-lights", "maps/week1/background.png", "Rooftop Lights", "The city hums along.", 0}}},
         {"NOTES", "NOTE-", "notes", 70, 0,
-         {{"default-note", "notes/default-note.xml#noteLeft0000", "Classic Arrows", "Four arrows, no tricks.", 0}}},
+         {{"default-note", "notes/default-note.xml#noteLeft0000", "Classic Arrows", "Four arrows, no tricks.", 0},
+          {"pulse-note", "notes/pulse-note.xml#noteLeft0003", "Pulse Arrows", "Arrows that throb as they fall.", 0}}},
     };
     return layouts;
 }
