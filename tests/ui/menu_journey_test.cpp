@@ -3,7 +3,8 @@
 // at the buttons on screen. The first launch lands in the tutorial; later
 // launches go through the mode list and free play into a level; a locked
 // song is bought with a rewarded ad; pack songs install or fail with a toast;
-// the search box takes typed queries with or without Vietnamese accents.
+// the search box takes typed queries with or without Vietnamese accents; a
+// stage picked in the looks panel is the next level's, once.
 #include <gtest/gtest.h>
 
 #include "engine/services/ad_network.h"
@@ -25,7 +26,10 @@
 #include "play/tutorial_controller.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "services/ads_manager.h"
+#include "ui/character_select.h"
+#include "ui/character_select_cell.h"
 #include "ui/home_controller.h"
+#include "ui/map_select_list_load.h"
 #include "ui/list_song_controller.h"
 #include "ui/select_mode.h"
 #include "ui/song_ui.h"
@@ -279,6 +283,75 @@ TEST_F(MenuJourneyTest, AStoryWeekPlayedByAutoplayOpensTheNextWeekAndTheModeItsL
     ASSERT_TRUE(UntilLoaded());
     ASSERT_NE(lockOf("StoryModeNoteUp"), nullptr);
     EXPECT_FALSE(lockOf("StoryModeNoteUp")->isLocked());
+}
+
+TEST_F(MenuJourneyTest, AStagePickedInTheLooksPanelIsTheNextLevelsOnce) {
+    OpenGame(3);
+    StartAds(0.1f, 1.0f, 1);
+    testing_support::OpenAdPacing();
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    Click("CharacterButton");
+    Click("TabSTAGE");
+    auto* stages = engine::World::FindObjectOfType<MapSelectListLoad>();
+    ASSERT_NE(stages, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return stages->isDone(); }, 120));
+    CharacterSelect* chooser = stages->BGSelect.get();
+    std::vector<std::string> listed;
+    for (CharacterSelectCell* cell : chooser->tParentIcon->GetComponentsInChildren<CharacterSelectCell>())
+        listed.push_back(cell->characterModel);
+    // The default, then one stage a week of the build (the pack's week is not in it).
+    EXPECT_EQ(listed, (std::vector<std::string>{"default-map", "tutorial", "week1-porch-lights", "week2-sizzle-street",
+                                                "week3-lantern-light", "week4-spare-parts", "week5-seedling",
+                                                "week6-snowline", "week7-sleight-of-hand", "week8-rust-and-sparks",
+                                                "week9-curtain-call"}));
+    EXPECT_EQ(chooser->InUseId(), "default-map");
+
+    // A locked stage, wheeled into sight, opens for a rewarded ad and is taken into use.
+    engine::ScrollRect* strip = chooser->scrollRect.get();
+    strip->inertia = false;
+    const engine::Rect view = engine::RectTransform::Of(strip->object())->screenRect();
+    engine::SimulatedInput::MouseMove({view.x + view.w / 2, view.y + view.h / 2});
+    engine::Object* stage = Find("Cell-week2-sizzle-street");
+    for (int i = 0; i < 60; ++i) {
+        const engine::Rect r = engine::RectTransform::Of(stage)->screenRect();
+        if (r.x >= view.x && r.x + r.w <= view.x + view.w) break;
+        engine::SimulatedInput::Wheel({0, -1});
+        Step(2);
+    }
+    ClickOn(stage);
+    ASSERT_TRUE(StepUntil([&] { return chooser->preview() != nullptr; }, 120)) << "its stage is previewed";
+    EXPECT_EQ(chooser->tName->text, "Sizzle Street");
+    ClickOn(chooser->gButtonUnlockAds.get());
+    ASSERT_TRUE(StepUntil([] { return Ads().isShowing(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return chooser->InUseId() == "week2-sizzle-street"; }, 300));
+    EXPECT_EQ(engine::Prefs::GetInt("MAP-UnlockCharacterweek2-sizzle-street", 0), 1);
+    Click("LooksBack");
+
+    // The next level plays on it, whatever its own stage.
+    Click("FreePlay");
+    ASSERT_TRUE(UntilScene("LevelSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    auto playTutorial = [this] {
+        SongUI* row = RowOf("tutorial");
+        ASSERT_NE(row, nullptr);
+        ClickOn(row->unlockGroup->Find("Play"));
+        ASSERT_TRUE(UntilScene("Game"));
+        ASSERT_TRUE(UntilPlaying());
+    };
+    playTutorial();
+    ASSERT_NE(Level()->mapData.get(), nullptr);
+    EXPECT_TRUE(Level()->mapData->isAllowChangeCharacter);
+    EXPECT_EQ(Level()->mapData->object()->name(), "week2-sizzle-street");
+    EXPECT_FALSE(engine::Prefs::HasKey("MAP-InUseCharacter")) << "used once";
+
+    // The level after it is back on the song's own stage.
+    Level()->GoToHome();
+    ASSERT_TRUE(UntilScene("LevelSelect2", 60 * 30)) << "free play goes home to its list";
+    ASSERT_TRUE(UntilLoaded());
+    playTutorial();
+    EXPECT_EQ(Level()->mapData->object()->name(), "tutorial");
 }
 
 class PackSongTest : public MenuJourneyTest {
