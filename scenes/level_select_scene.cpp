@@ -19,6 +19,7 @@
 #include "foundation/level_controller.h"
 #include "foundation/network_connection_status.h"
 #include "foundation/song_data.h"
+#include "scenes/boost_bar.h"
 #include "services/banner_area.h"
 #include "ui/canvas_scale_match_modifier.h"
 #include "ui/free_play_controller.h"
@@ -43,7 +44,8 @@ namespace {
 constexpr float kTopBarHeight = 84;
 constexpr float kTabBarTop = 92;
 constexpr float kTabHeight = 52;
-constexpr float kListTop = 156;
+constexpr float kBoostBarTop = 160;
+constexpr float kListTop = 232;
 
 template <class T, class Fn>
 void OnClick(engine::Button* button, T* target, Fn fn) {
@@ -320,6 +322,8 @@ void SetupLevelSelectScene() {
     // The last rows scroll clear of the banner ad instead of ending under it.
     root->AddComponent<BannerArea>()->listReposition.emplace_back(RectTransform::Of(list->object()));
     MakeTabBar(root, list);
+    // The boosts for the song about to be picked, between the tabs and the list.
+    BuildBoostBar(root, {0, kBoostBarTop + 34});
     auto* controller = RectTransform::Create("FreePlayController", root)->object()->AddComponent<FreePlayController>();
     controller->listSongController = list;
     MakeTopBar(root, controller);

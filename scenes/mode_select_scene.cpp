@@ -17,6 +17,7 @@
 #include "music/bpm_tick.h"
 #include "progress/challenge_mode_locker.h"
 #include "progress/high_score.h"
+#include "scenes/boost_bar.h"
 #include "scenes/looks_panel.h"
 #include "ui/character_select.h"
 #include "scenes/start_up.h"
@@ -149,6 +150,10 @@ WeekSelect* WeekBrowser(Object* root, ModeSelectController* controller) {
     next->onClick.AddSceneListener([weeks] { weeks->NextWeek(); });
     weeks->gPrevWeek = prev->object();
     weeks->gNextWeek = next->object();
+
+    engine::RectTransform* boosts = ScreenStyle::Place(panel->object(), "BoostHeading", {0.5f, 0}, {0, 548}, {470, 24});
+    ScreenStyle::FillLabel(boosts->object(), "BOOST THE FIRST SONG  ·  ONE AD EACH", 16, Color(1, 1, 1, 0.6f), true);
+    BuildBoostBar(panel->object(), {0, 598});
 
     engine::RectTransform* score = ScreenStyle::Place(panel->object(), "HighScore", {0.5f, 0}, {0, 680}, {400, 32});
     ScreenStyle::Label(score->object(), "Text", "", 22, ScreenStyle::kSky, engine::Alignment::Center, true);

@@ -188,6 +188,12 @@ engine::Task CharacterSelect::ShowPreview(engine::Handle<CharacterSelectCell> ce
             engine::Log::Error("Character selection khong ton tai trong Resources/" + templateFolder +
                                ". Kiem tra lai id cua nhan vat trong CharacterSelectCell->characterModel");
         if (source) engine::World::Destroy(source);
+        // A choice with nothing to preview (the default stage is one) can still be chosen.
+        if (cell) {
+            selected_ = cell;
+            UpdateState();
+            ShowButtons(*cell, true);
+        }
         co_return;
     }
 

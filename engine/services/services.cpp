@@ -21,11 +21,13 @@ void Services::Install() {
         // An ad over the game takes its input before the console would.
         if (AdNetwork* ads = AdNetwork::Current()) ads->HandleEvent(e);
         if (AdNetwork* ads = AdNetwork::Fallback()) ads->HandleEvent(e);
+        if (AssetPackDelivery* packs = AssetPackDelivery::Current()) packs->HandleEvent(e);
         Console::HandleEvent(e);
     });
     RenderSystem::AddPass(RenderSystem::kOverlayOrder, [] {
         if (AdNetwork* ads = AdNetwork::Current()) ads->Draw();
         if (AdNetwork* ads = AdNetwork::Fallback()) ads->Draw();
+        if (AssetPackDelivery* packs = AssetPackDelivery::Current()) packs->Draw();
     });
     // The console sits over everything, ads too.
     RenderSystem::AddPass(RenderSystem::kOverlayOrder + 10, [] { Console::Draw(); });

@@ -141,9 +141,16 @@ TEST_F(ListSongTest, OneNoticeRowAtMostNeverFirstAndTheRowNumbersSkipIt) {
         EXPECT_EQ(Ids(list->listSongs), c.ids);
         EXPECT_EQ(list->noticeIndex, c.noticeIndex);
         int number = 0;
+        // The list shows a few rows at a time: each is scrolled to the top first.
+        auto* scroll = list->object()->GetComponent<engine::ScrollRect>();
+        scroll->inertia = false;
+        float top = 0;
         for (int i = 0; i < static_cast<int>(c.ids.size()); ++i) {
             const bool notice = c.ids[i] == ListSongController::kNoticeId;
             EXPECT_FLOAT_EQ(list->GetCellViewSize(i), notice ? 120 : 300) << i;
+            scroll->ScrollTo({0, top});
+            Step();
+            top += list->GetCellViewSize(i);
             if (notice) {
                 EXPECT_EQ(list->RowFor(i), nullptr);
                 continue;

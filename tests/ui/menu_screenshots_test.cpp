@@ -1,5 +1,5 @@
 // The menus drawn at 540 x 960 into pictures, reached by clicks as a player
-// would: home, the mode list, free play and the week browser. Every text on
+// would: home, the mode list, its stage chooser, free play and the week browser. Every text on
 // screen must fit its box: a word wider than its box, or wrapped lines that
 // the box cuts off, read badly on a phone; nor may the banner ad cover the
 // end of the song list. BEATDUEL_MENU_SHOTS names a folder
@@ -89,6 +89,13 @@ TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
     ASSERT_TRUE(UntilLoaded());
     Shoot("mode-select");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "mode select";
+
+    Click("CharacterButton");
+    Click("TabSTAGE");
+    ASSERT_TRUE(StepUntil([] { return Find("Cell-week9-curtain-call") != nullptr; }, 120)) << "every stage listed";
+    Shoot("looks-stage");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "stage chooser";
+    Click("LooksBack");
 
     Click("StoryMode");
     Shoot("week-select");
