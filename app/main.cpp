@@ -99,6 +99,13 @@ void WatchLevel() {
     static bool done = false;
     static engine::Handle<GameController> printed;
     if (done) return;
+    if (const std::string& failure = scenes::LevelStartFailure(); !failure.empty()) {
+        done = true;
+        std::fprintf(stderr, "beatduel: %s\n", failure.c_str());
+        exitCode = 1;
+        engine::Application::Quit();
+        return;
+    }
     GameController* level = GameController::THIS.get();
     if (!level) return;
     if (level->isLoadFailed()) {
