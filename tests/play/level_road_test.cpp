@@ -22,6 +22,7 @@
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
+#include "foundation/string_utils.h"
 #include "music/health_bar.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
@@ -33,9 +34,11 @@
 #include "play/game_play_record.h"
 #include "play/game_ui.h"
 #include "play/replay_game.h"
+#include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
 #include "ui/player_counters.h"
@@ -108,6 +111,10 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
             seen = level;
             played.push_back(level->songID);
             records.push_back(level->PlayRecord());
+            // On the result, before any button: the song's best is on disk, as a killed game would leave it.
+            EXPECT_TRUE(Shown(level->gameUI->gGameResult)) << level->songID;
+            EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "high_score_" + level->songID), level->score)
+                << level->songID;
         }
         return level && Shown(level->gameUI->gWeekClear);
     };
@@ -124,8 +131,7 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
     EXPECT_EQ(session->currentScore, records[0]->Score + records[1]->Score + records[2]->Score);
     for (size_t i = 0; i < kWeek1.size(); ++i) EXPECT_EQ(GameStatic::getHighScore(kWeek1[i]), records[i]->Score);
     EXPECT_EQ(GameStatic::getHighScore("week-1"), session->currentScore);
-    EXPECT_EQ(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 2);
-    EXPECT_FALSE(engine::Prefs::HasUnsavedChanges());
+    EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "current-week-unlock"), 2);
     EXPECT_TRUE(records[2]->IsClearWeek);
     EXPECT_EQ(Level()->songID, kWeek1.back());
     EXPECT_FALSE(Shown(Level()->gameUI->gGameResult));
@@ -138,6 +144,32 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
     EXPECT_EQ(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 2);
     EXPECT_EQ(session->currentScore, records[0]->Score + records[1]->Score + records[2]->Score);
     EXPECT_EQ(session->numRevival, 0);
+}
+
+TEST_F(LevelRoadTest, AfterTheTutorialWeekTheFirstWeekCountsItsScoreFromZero) {
+    std::string error;
+    ASSERT_TRUE(scenes::StartStoryWeek(0, DifficultMode::normal, error)) << error;
+    session = LevelController::ins.get();
+    AddAutoPlay()->pressResultNext = true;
+    ASSERT_TRUE(StepUntil([] { return Level() && Shown(Level()->gameUI->gWeekClear); }, 3 * kMinute));
+    const int tutorialScore = Level()->score;
+    ASSERT_GT(tutorialScore, 0);
+    engine::Handle<GameController> tutorial(Level());
+    Level()->OnBtnClearWeekClick();
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != tutorial.get() && Level()->isStarted; }, 20 * 60));
+    GameController* level = Level();
+    EXPECT_EQ(level->songID, kWeek1.front());
+    auto hudScore = [&] {
+        const std::string& text = level->gameUI->textInfo->text;
+        const size_t at = text.find("Score:");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find(" |", at) - at);
+    };
+    EXPECT_EQ(hudScore(), "Score:0");
+    // Within the week it runs with the level's points alone, then with the songs before.
+    ASSERT_TRUE(StepUntil([&] { return level->score > 100; }, kMinute));
+    EXPECT_EQ(hudScore(), "Score:" + StringUtils::getNumberDot(level->score));
+    // The story's total keeps every song since the start.
+    EXPECT_EQ(session->currentScore, tutorialScore);
 }
 
 TEST_F(LevelRoadTest, SkippingTheTutorialGoesOnToTheFirstWeekOnce) {
@@ -170,6 +202,35 @@ TEST_F(LevelRoadTest, FreePlayNextGoesToTheFollowingSongOfTheList) {
     EXPECT_EQ(Level()->songID, session->listSong[1]->id);
     EXPECT_EQ(session->currentScore, score);
     EXPECT_EQ(session->gameMode, GameMode::FreePlay);
+}
+
+TEST_F(LevelRoadTest, TheResultKeepsTheScoreOnceWhicheverWayThePlayerLeaves) {
+    struct Case {
+        const char* button;
+        bool scoreStaysInTheSession;  // a replay starts the session's score again
+    };
+    const Case cases[] = {{"next", true}, {"replay", false}, {"home", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TearDown();
+        SetUp();
+        engine::Prefs::DeleteAll();  // nothing kept from the case before
+        StartFreePlay(Song::TutorialId);
+        AddAutoPlay();
+        engine::Handle<GameController> level(Level());
+        ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, kMinute));
+        const int score = level->score;
+        ASSERT_GT(score, 0);
+        EXPECT_EQ(session->currentScore, score);
+        auto* result = level->gameUI->gGameResult->GetComponent<VornGameResult>();
+        const std::string button = c.button;
+        if (button == "next") result->OnClickBtnNext();
+        else if (button == "replay") result->OnClickBtnReplay();
+        else result->OnClickBtnHome();
+        ASSERT_TRUE(StepUntil([&] { return !level; }, 20 * 60)) << "the level is left";
+        EXPECT_EQ(GameStatic::getHighScore(Song::TutorialId), score);
+        EXPECT_EQ(session->currentScore, c.scoreStaysInTheSession ? score : 0);
+    }
 }
 
 TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
@@ -219,8 +280,10 @@ TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
     EXPECT_FALSE(record->IsWin);
     EXPECT_FALSE(record->IsClearWeek);
     EXPECT_GT(level->score, 0);
-    // The score counts once, however many revivals came between.
+    // The score counts once, however many revivals came between, and a lost song is no one's best.
     EXPECT_EQ(session->currentScore, level->score);
+    for (const std::string& key : {kWeek1[1], std::string("week-1"), std::string("mode-story")})
+        EXPECT_FALSE(engine::Prefs::HasKey("high_score_" + key)) << key;
 }
 
 // What the level went through before the pause.
