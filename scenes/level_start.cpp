@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 #include "foundation/level_controller.h"
 #include "foundation/song_data.h"
 #include "music/song.h"
@@ -30,6 +31,9 @@ namespace {
 using SessionSetUp = std::function<bool(LevelController& session, std::string& error)>;
 
 std::string startFailure;
+
+// A remote service that never answers holds the level back no longer than this; the kept values play.
+constexpr double kRemoteWaitSeconds = 15;
 
 // The services the home scene makes, made here in the same order, so a level
 // started from the command line plays with the same tuning as one from the menus.
@@ -63,7 +67,9 @@ void FailLater(const std::string& why) {
 // The remote values first (a change of them rebuilds the song list and the
 // difficulty), then the session, then the stage's pack when it has one, then the level.
 engine::Task StartWhenReady(SessionSetUp setUp) {
-    co_await engine::WaitUntil([] { return !RemoteValuesPending(); });
+    const double giveUp = engine::Time::realtimeSinceStartup() + kRemoteWaitSeconds;
+    co_await engine::WaitUntil(
+        [giveUp] { return !RemoteValuesPending() || engine::Time::realtimeSinceStartup() > giveUp; });
     LevelController* session = LevelController::ins.get();
     std::string error;
     if (!session || !setUp(*session, error)) {

@@ -185,6 +185,21 @@ TEST(LevelBinary, RemoteTuningInTheDataFolderReachesWhatTheCommandLineOpens) {
     }
 }
 
+TEST(LevelBinary, APackWeekWhosePackCannotBeInstalledEndsWithAMessage) {
+    // The game's content without its packs.
+    testing_support::TempDir dir;
+    const std::filesystem::path assets = dir.File("assets");
+    std::filesystem::create_directories(assets);
+    for (const auto& entry : std::filesystem::directory_iterator(testing_support::AssetsDir()))
+        if (entry.path().filename() != "packs")
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    const std::vector<std::string> all{BEATDUEL_BINARY, "--headless", "--autoplay", "--week", "10", "--data-dir",
+                                       dir.File("data"), "--assets", assets.string()};
+    EXPECT_EQ(testing_support::RunProcessToFile(all, dir.File("out.txt")), 1);
+    EXPECT_EQ(testing_support::ReadFile(dir.File("out.txt")), "") << "no level was played";
+    EXPECT_NE(testing_support::ReadFile(dir.File("data/log.txt")).find("Couldn't load pack week10"), std::string::npos);
+}
+
 TEST(LevelBinary, BadLevelFlagsEndWithAMessage) {
     EXPECT_EQ(RunGame({"--headless", "--song"}).code, 2);
     EXPECT_EQ(RunGame({"--headless", "--song", "tutorial", "--difficulty", "insane"}).code, 2);
