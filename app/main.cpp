@@ -8,7 +8,8 @@
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
-// after the week-clear screen (or when a song is lost).
+// after the week-clear screen (or when a song is lost). Either waits for the
+// remote tuning in the data folder, and a pack week installs its pack, first.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -99,6 +100,13 @@ void WatchLevel() {
     static bool done = false;
     static engine::Handle<GameController> printed;
     if (done) return;
+    if (const std::string& failure = scenes::LevelStartFailure(); !failure.empty()) {
+        done = true;
+        std::fprintf(stderr, "beatduel: %s\n", failure.c_str());
+        exitCode = 1;
+        engine::Application::Quit();
+        return;
+    }
     GameController* level = GameController::THIS.get();
     if (!level) return;
     if (level->isLoadFailed()) {

@@ -187,6 +187,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+    HoldAnimations(false);
     engine::Tweens::Kill(this);
     if (HealthBar* bar = healthBar.get()) bar->onDie.RemoveListener(dieListener_);
     if (MusicController* music = musicController.get()) music->Dispose();
@@ -197,9 +198,15 @@ void GameController::OnApplicationPause(bool paused) {
     if (!setUp_) return;
     if (GameStatic* prefs = GameStatic::ins.get(); prefs && prefs->currentScreen != ScreenType::GAME_SCREEN) return;
     if (paused) {
-        if (gameState == GameState::PLAYING) PauseGame();
+        // Wherever the level's clock runs ahead of the silenced music, the level pauses.
+        if (gameState == GameState::PLAYING || (gameState == GameState::PREPARING && isStarted) || reviving_)
+            PauseGame();
+        else if (animationTask.IsRunning() &&
+                 (gameState == GameState::PRE_GAME_OVER || gameState == GameState::GAME_OVER))
+            HoldAnimations(true);
         return;
     }
+    HoldAnimations(false);
     if (gameState == GameState::PAUSE) {
         // Whoever paused, play goes on; the pause panel goes with the pause.
         if (GameUI* ui = gameUI.get()) ui->HidePausePanel();
@@ -340,6 +347,7 @@ engine::Task GameController::StartPlayAfterDelay(float seconds, bool isResume) {
     if (gameState == GameState::PAUSE) co_return;
     if (GameUI* ui = gameUI.get()) ui->EndAnimation();
     gameState = GameState::PLAYING;
+    reviving_ = false;
     MusicController* music = musicController.get();
     if (isResume) {
         if (music) music->PlayMusic();
@@ -1981,6 +1989,20 @@ void GameController::ShowResult() {
 
 void GameController::OnEndAdShown(bool /*shown*/) { FinishPlayRecord(); }
 
+void GameController::KeepResult() {
+    if (resultKept_) return;
+    resultKept_ = true;
+    LevelController* session = Session();
+    if (!session) return;
+    session->AddScore(score);
+    if (session->IsClearWeek()) {
+        nextWeekOpened_ = session->CanUnlockNextWeek();
+        session->OpenNextWeek();
+    }
+    // A phone may kill the game on this screen without a word.
+    engine::Prefs::Save();
+}
+
 void GameController::PreGameOver() {
     const LevelController* session = Session();
     if ((session && session->currentSongId == 0) || gameState == GameState::GAME_OVER) return;
@@ -2024,7 +2046,7 @@ void GameController::gameOver() {
     if (GameUI* ui = gameUI.get()) ui->ShowGameOverScreen(stage ? stage->animCustomGameOver.get() : nullptr);
     PushLostGameActivity();
     if (LevelController* session = Session()) {
-        session->AddScore(score);
+        session->AddScore(score, false);
         session->ResetBoostEffect();
         session->ResetCustomSong();
     }
@@ -2046,7 +2068,9 @@ void GameController::Revival(bool halfHealth) {
         music->SetTimePlayMusic(to);
         rewoundSeconds_ = now - to;
     }
-    StartTask(ReviveLater());
+    reviving_ = true;
+    rewindPending_ = true;
+    reviveTask_ = StartTask(ReviveLater());
 }
 
 engine::Task GameController::ReviveLater() {
@@ -2055,6 +2079,7 @@ engine::Task GameController::ReviveLater() {
 }
 
 void GameController::ResumeAfterRevival() {
+    rewindPending_ = false;
     // Lost before the music began: the boxes go back to the start of their first travel.
     const float d = musicStarted_ ? rewoundSeconds_ + timeMoving : std::max(0.0f, generationTime);
     generationTime -= d;
@@ -2092,13 +2117,15 @@ void GameController::TrackLevelFail() {
 // ---- Pause, resume and time skipping ----
 
 void GameController::PauseGame() {
-    // Only play and the countdown pause; a level that has ended stays ended.
-    if (gameState != GameState::PLAYING && gameState != GameState::PREPARING && gameState != GameState::PAUSE_TUTORIAL)
+    // Only play, the countdown and a revival on its way back pause; a level that has ended stays ended.
+    if (gameState != GameState::PLAYING && gameState != GameState::PREPARING &&
+        gameState != GameState::PAUSE_TUTORIAL && !(gameState == GameState::GAME_OVER && reviving_))
         return;
     if (gameState != GameState::PAUSE_TUTORIAL) {
         gameState = GameState::PAUSE;
         // The countdown under way ends here; the resume runs a new one.
         startTask_.Stop();
+        reviveTask_.Stop();
         if (GameUI* ui = gameUI.get()) ui->StopGameCount();
     }
     if (MusicController* music = musicController.get()) music->PauseMusic();
@@ -2107,8 +2134,10 @@ void GameController::PauseGame() {
 void GameController::ResumeGame() {
     if (gameState != GameState::PAUSE) return;
     gameState = GameState::PREPARING;
+    // A revival paused before its rewind takes the lanes back first, then counts down.
+    if (rewindPending_) ResumeAfterRevival();
     // A pause before the music began resumes the boxes' travel, not the music.
-    if (isStarted) StartCountDown(musicStarted_);
+    else if (isStarted) StartCountDown(musicStarted_);
     else startGame(1);
     AdsManager::Instance()->hideBannerView(false);
 }
@@ -2146,6 +2175,20 @@ void GameController::SkipTime(float seconds) {
 
 void GameController::DebugSkipTimeStatic(float seconds) {
     if (GameController* level = THIS.get()) level->DebugSkipTime(seconds);
+}
+
+void GameController::HoldAnimations(bool hold) {
+    if (hold == animationsHeld_) return;
+    animationsHeld_ = hold;
+    // The game clock stands still, and with it the sequence's waits and animators, as the
+    // music does while the app is away; real-time screens are not touched.
+    if (hold) {
+        heldTimeScale_ = engine::Time::timeScale();
+        engine::Time::SetTimeScale(0);
+        if (VideoSiteVideoPlayer* video = activeVideoPlayer.get()) video->Pause();
+    } else {
+        engine::Time::SetTimeScale(heldTimeScale_);
+    }
 }
 
 // ---- Transitions and resets ----
@@ -2186,7 +2229,7 @@ void GameController::NextLevel() {
     gameState = GameState::PRE_GAME_OVER;
     TrackLevelComplete();
     LevelController* session = Session();
-    if (session) session->AddScore(score);
+    if (session && !resultKept_) session->AddScore(score);
     std::shared_ptr<Song> next = session ? session->NextSong() : nullptr;
     AudioManager2::Instance()->PlaySFX("confirmMenu");
     if (!next) {
@@ -2224,7 +2267,7 @@ void GameController::PreviousLevel() {
     leaving_ = true;
     gameState = GameState::PRE_GAME_OVER;
     LevelController* session = Session();
-    if (session) session->AddScore(score);
+    if (session && !resultKept_) session->AddScore(score);
     // Decided before loading: a held load left behind would block the way home.
     if (!session || !session->PreviousSong()) {
         GoToHome();

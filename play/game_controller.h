@@ -373,6 +373,13 @@ public:
     void ResumeAfterRevival();
     virtual void EndAnimationEnd();
     virtual void ShowResult();
+    // The result or week-clear screen opens on a won level: its score reaches the session and the
+    // high scores, a cleared week opens the next one, and the store is saved, all once, so the
+    // player keeps them however the screen is left (quitting the game included).
+    void KeepResult();
+    bool isResultKept() const { return resultKept_; }
+    // This level's clear opened the next story week (the week-clear screen names it).
+    bool isNextWeekOpened() const { return nextWeekOpened_; }
     void OnEndAdShown(bool shown);
     virtual void TrackLevelComplete();
     virtual void TrackLevelFail();
@@ -466,6 +473,8 @@ private:
     void LinkNeighbourBoxes(const std::vector<BoxBase*>& group);
     void ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& group);
     void RememberRestingLines();
+    // The closing animations and every game-clock wait stop, or go on.
+    void HoldAnimations(bool hold);
     void FinishLevel();
     // The running sequence is over: its handle and end action are cleared before the action runs.
     void FinishAnimations();
@@ -482,9 +491,16 @@ private:
     bool lostReported_ = false;
     bool musicStarted_ = false;
     bool leaving_ = false;
+    bool resultKept_ = false;
+    bool nextWeekOpened_ = false;
     bool homeRequested_ = false;
     bool nextLevelFinished_ = false;
     engine::TaskHandle startTask_;  // the countdown and the boxes' first travel
+    engine::TaskHandle reviveTask_;  // the half second between a revival and its rewind of the lanes
+    bool reviving_ = false;          // from a revival until play goes on
+    bool rewindPending_ = false;     // a revival whose lanes have not gone back yet
+    bool animationsHeld_ = false;    // the closing animations stand still while the app is away
+    float heldTimeScale_ = 1;
     float rewoundSeconds_ = 0;      // what the last revival really took off the music
     bool setUp_ = false;
     // generationTime when the boxes began their travel ahead of the music; below 0 when none is under way.

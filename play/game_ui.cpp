@@ -87,7 +87,12 @@ void GameUI::UpdateScoreInfo() {
     GameController* level = Level();
     LevelController* session = LevelController::ins.get();
     const auto song = session ? session->GetCurrentSong() : nullptr;
-    const double total = static_cast<double>(session ? session->currentScore : 0) + (level ? level->score : 0);
+    // A story week counts from 0: the weeks before it are not in this week's score.
+    const bool byWeek = session && song &&
+                        (session->gameMode == GameMode::StoryMode || session->gameMode == GameMode::EventMode);
+    const int before = !session ? 0 : byWeek ? session->GetWeekScore(song->GetSessionWeek()) : session->currentScore;
+    // A kept level's score is in the session's already.
+    const double total = static_cast<double>(before) + (level && !level->isResultKept() ? level->score : 0);
     info->text = FormatInfo(song ? song->singer : std::string(), song ? song->songName : std::string(),
                             level ? level->GetSpeedRate() : 1.0f, total, level ? level->missCount : 0,
                             level ? level->GetAccuracy() : 100.0f);
@@ -240,6 +245,7 @@ void GameUI::ShowGameOverScreen(engine::Animator* animator) {
 }
 
 void GameUI::ShowResultScreen() {
+    if (GameController* level = Level()) level->KeepResult();
     SetActive(gGameResult, true);
     SetActive(gButtonSkip, false);
     for (const auto& o : listStartGame) SetActive(o, false);
@@ -250,6 +256,7 @@ void GameUI::ShowResultScreen() {
 }
 
 void GameUI::ShowWeekClearScreen() {
+    if (GameController* level = Level()) level->KeepResult();
     SetActive(gWeekClear, true);
     SetActive(gGameResult, false);
     Ads()->ShowAdsAndLoading(false, nullptr, nullptr);

@@ -20,6 +20,7 @@
 #include "foundation/network_connection_status.h"
 #include "foundation/song_data.h"
 #include "scenes/boost_bar.h"
+#include "scenes/start_up.h"
 #include "services/banner_area.h"
 #include "ui/canvas_scale_match_modifier.h"
 #include "ui/free_play_controller.h"
@@ -67,16 +68,13 @@ RectTransform* Band(Object* parent, const std::string& name, float top, float he
     return rt;
 }
 
-// The session holder and the preferences layer: the running game's, or new
-// ones when the game was opened straight on this scene.
+// The session holder and the preferences layer: the running game's, or, when
+// the game was opened straight on this scene, the long-lived services made as
+// the title screen makes them (remote tuning first).
 void MakeSession() {
-    std::shared_ptr<SongData> catalogue;
-    if (const LevelController* session = LevelController::ins.get()) catalogue = session->songData;
-    if (!catalogue) catalogue = SongData::Load(kSongCataloguePath);
-    if (!LevelController::ins) {
-        auto* session = Object::Create("LevelController")->AddComponent<LevelController>();
-        session->songData = catalogue;
-    }
+    CreateLongLivedServices();
+    const LevelController* session = LevelController::ins.get();
+    std::shared_ptr<SongData> catalogue = session ? session->songData : nullptr;
     Object::Create("GameStatic")->AddComponent<GameStatic>()->songData = catalogue;
     Object::Create("NetworkConnectionStatus")->AddComponent<NetworkConnectionStatus>();
 }

@@ -105,13 +105,38 @@ TEST(GameUIInfo, TheInfoLineReadsSingerSongSpeedScoreMissesAndAccuracy) {
 }
 
 TEST_F(HudTest, TheInfoLineAddsTheSessionsScoreToTheLevels) {
-    session->currentScore = 1000;
-    level->score = 234;
-    level->missCount = 3;
-    level->accuracy = 71.42f;
-    level->boxSpeed = 6.25f * 1.25f;
-    ui->UpdateScoreInfo();
-    EXPECT_EQ(ui->textInfo->text, "Otto | Porch Lights | Speed:x1.3\n Score:1,234 | Misses:3 | Accuracy:71.42%");
+    // The level's song is in week 1.
+    struct Case {
+        const char* what;
+        GameMode mode;
+        int currentScore, weekScore, weekScoreWeek;
+        bool kept;  // the level's score is in the session's already
+        const char* score;
+    };
+    const Case cases[] = {
+        {"story: the week's songs so far", GameMode::StoryMode, 1500, 1000, 1, false, "1,234"},
+        {"story: a new week starts at 0", GameMode::StoryMode, 1000, 1000, 0, false, "234"},
+        {"story: the result kept the level", GameMode::StoryMode, 1000, 1000, 1, true, "1,234"},
+        {"event weeks the same", GameMode::EventMode, 5000, 1000, 1, false, "1,234"},
+        {"free play: every song since the start", GameMode::FreePlay, 1000, 0, 0, false, "1,234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        session->gameMode = c.mode;
+        session->currentScore = c.currentScore;
+        session->weekScore = c.weekScore;
+        session->weekScoreWeek = c.weekScoreWeek;
+        level->score = 234;
+        level->missCount = 3;
+        level->accuracy = 71.42f;
+        level->boxSpeed = 6.25f * 1.25f;
+        if (c.kept) ui->ShowResultScreen();
+        ui->UpdateScoreInfo();
+        EXPECT_EQ(ui->textInfo->text,
+                  std::string("Otto | Porch Lights | Speed:x1.3\n Score:") + c.score + " | Misses:3 | Accuracy:71.42%");
+    }
 }
 
 TEST_F(HudTest, TheDisplaySwitchesHideTheirPartsOfTheHud) {

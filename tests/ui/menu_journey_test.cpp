@@ -126,6 +126,27 @@ protected:
         return StepUntil([] { return Level() && (Level()->isPlaying() || Level()->isLoadFailed()); }, frames) &&
                !Level()->isLoadFailed();
     }
+    // Autoplay through each result's next button to the week-clear screen, each song without a miss;
+    // false when a level failed to load or the screen never came.
+    bool AutoplayToTheWeekClear(std::vector<std::string>& played) {
+        KeepAutoplay()->pressResultNext = true;
+        engine::Handle<GameController> seen;
+        StepUntil(
+            [&] {
+                GameController* level = Level();
+                if (level && level->isLevelFinished() && seen.get() != level) {
+                    seen = level;
+                    played.push_back(level->songID);
+                    EXPECT_EQ(level->PlayRecord()->MissCount, 0) << level->songID;
+                }
+                return level && (level->isLoadFailed() || (level->gameUI->gWeekClear &&
+                                                           level->gameUI->gWeekClear->activeInHierarchy()));
+            },
+            60 * 60 * 6);
+        GameController* level = Level();
+        return level && !level->isLoadFailed() && level->gameUI->gWeekClear &&
+               level->gameUI->gWeekClear->activeInHierarchy();
+    }
     bool UntilFinished(int frames = 60 * 120) {
         return StepUntil([] { return Level() && (Level()->isLevelFinished() || Level()->isLoadFailed()); }, frames) &&
                !Level()->isLoadFailed();
@@ -263,20 +284,8 @@ TEST_F(MenuJourneyTest, AStoryWeekPlayedByAutoplayOpensTheNextWeekAndTheModeItsL
     ASSERT_EQ(Session()->currentWeek, week);
     Click("StartGame");
     ASSERT_TRUE(UntilScene("Game"));
-    KeepAutoplay()->pressResultNext = true;
     std::vector<std::string> played;
-    engine::Handle<GameController> seen;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            GameController* level = Level();
-            if (level && level->isLevelFinished() && seen.get() != level) {
-                seen = level;
-                played.push_back(level->songID);
-                EXPECT_EQ(level->PlayRecord()->MissCount, 0) << level->songID;
-            }
-            return level && level->gameUI->gWeekClear && level->gameUI->gWeekClear->activeInHierarchy();
-        },
-        60 * 60 * 6));
+    ASSERT_TRUE(AutoplayToTheWeekClear(played));
     std::vector<std::string> weekSongs;
     for (const auto& song : Session()->GetWeekSong(week)) weekSongs.push_back(song->id);
     EXPECT_EQ(played, weekSongs);
@@ -474,6 +483,25 @@ TEST_F(PackSongTest, APackSongInstallsFromThePackFolderAndPlays) {
     ASSERT_NE(Level()->mapData.get(), nullptr) << "its stage came from the pack";
     ASSERT_TRUE(StepUntil([] { return Level()->perfectCount >= 5; }, 60 * 40)) << "and its notes are played";
     EXPECT_EQ(Level()->missCount, 0);
+}
+
+TEST_F(PackSongTest, APackWeekFromTheWeekListInstallsItsPackAndPlaysToItsWeekClear) {
+    constexpr int kPackWeek = 10;
+    LevelController::SetCurrentWeekUnlock("", kPackWeek, NoteDirection::UP_TO_DOWN);
+    OpenGame(3);
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    Click("StoryMode");
+    for (int i = 0; i < 12 && Session()->currentWeek != kPackWeek; ++i) Click("NextWeek");
+    ASSERT_EQ(Session()->currentWeek, kPackWeek);
+    EXPECT_FALSE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    Click("StartGame");
+    ASSERT_TRUE(UntilScene("Game", 1800));
+    EXPECT_TRUE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    std::vector<std::string> played;
+    ASSERT_TRUE(AutoplayToTheWeekClear(played));
+    EXPECT_EQ(played, (std::vector<std::string>{kPackSong, "week10-aurora"}));
 }
 
 TEST_F(MenuJourneyTest, TypedSearchesFindTheCataloguesSongsWithOrWithoutAccents) {
