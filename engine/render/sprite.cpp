@@ -10,18 +10,6 @@ std::shared_ptr<const Sprite> Sprite::FromTexture(TexturePtr texture, std::strin
     return s;
 }
 
-void Sprite::LocalCorners(bool flipX, bool flipY, Vec3 out[4]) const {
-    const float w = rect.w / pixelsPerUnit, h = rect.h / pixelsPerUnit;
-    float left = -pivot.x * w, right = left + w;
-    float bottom = -pivot.y * h, top = bottom + h;
-    if (flipX) left = -left, right = -right;
-    if (flipY) bottom = -bottom, top = -top;
-    out[0] = {left, top, 0};
-    out[1] = {right, top, 0};
-    out[2] = {right, bottom, 0};
-    out[3] = {left, bottom, 0};
-}
-
 Rect Sprite::uvRect() const {
     if (!texture || texture->isFallback() || texture->width() <= 0 || texture->height() <= 0) return {0, 0, 1, 1};
     const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
