@@ -1,4 +1,5 @@
 #include "foundation/app_exception.h"
+#include "foundation/wrapped_exception.h"
 
 #include <gtest/gtest.h>
 

@@ -192,10 +192,10 @@ TEST_F(ImageUtilsWebTest, AnImageGoneBeforeTheAnswerFailsAndAbsentActionsAreSkip
     EXPECT_TRUE(StepUntilReal([&] { return !broken.IsRunning(); }, 5));
 }
 
-TEST_F(ImageUtilsTest, InstantiateAsPlacesTheCopyUnderTheParentAndHandsBackItsPart) {
-    struct Part : engine::Cloneable<Part> {};
+TEST_F(ImageUtilsTest, InstantiateAsPlacesTheCopyUnderTheParentAndHandsBackItsComponent) {
+    struct Badge : engine::Cloneable<Badge> {};
     engine::Object* templ = engine::Object::Create("Cell");
-    templ->AddComponent<Part>();
+    templ->AddComponent<Badge>();
     templ->transform().SetLocalPosition({7, 8, 9});
     templ->transform().SetLocalScale({3, 3, 3});
     engine::Object* parent = engine::Object::Create("List");
@@ -203,26 +203,26 @@ TEST_F(ImageUtilsTest, InstantiateAsPlacesTheCopyUnderTheParentAndHandsBackItsPa
 
     struct Case {
         const char* name;
-        std::function<Part*()> make;
+        std::function<Badge*()> make;
         engine::Vec3 position, scale;
     };
     const Case cases[] = {
-        {"plain", [&] { return ImageUtils::InstantiateAs<Part>(templ, parent); }, {}, engine::Vec3::One()},
-        {"at a place", [&] { return ImageUtils::InstantiateAs<Part>(templ, parent, engine::Vec3{1, 2, 0}); },
+        {"plain", [&] { return ImageUtils::InstantiateAs<Badge>(templ, parent); }, {}, engine::Vec3::One()},
+        {"at a place", [&] { return ImageUtils::InstantiateAs<Badge>(templ, parent, engine::Vec3{1, 2, 0}); },
          {1, 2, 0}, engine::Vec3::One()},
         {"placed and scaled",
-         [&] { return ImageUtils::InstantiateAs<Part>(templ, parent, engine::Vec3{1, 2, 0}, engine::Vec3{2, 2, 1}, true); },
+         [&] { return ImageUtils::InstantiateAs<Badge>(templ, parent, engine::Vec3{1, 2, 0}, engine::Vec3{2, 2, 1}, true); },
          {1, 2, 0}, {2, 2, 1}},
     };
     for (const Case& c : cases) {
-        Part* part = c.make();
-        ASSERT_NE(part, nullptr) << c.name;
-        EXPECT_NE(part->object(), templ) << c.name;
-        EXPECT_EQ(part->object()->parent(), parent) << c.name;
-        EXPECT_EQ(part->transform().localPosition(), c.position) << c.name;
-        EXPECT_EQ(part->transform().localScale(), c.scale) << c.name;
+        Badge* badge = c.make();
+        ASSERT_NE(badge, nullptr) << c.name;
+        EXPECT_NE(badge->object(), templ) << c.name;
+        EXPECT_EQ(badge->object()->parent(), parent) << c.name;
+        EXPECT_EQ(badge->transform().localPosition(), c.position) << c.name;
+        EXPECT_EQ(badge->transform().localScale(), c.scale) << c.name;
     }
     EXPECT_EQ(parent->childCount(), 3);
-    EXPECT_EQ(ImageUtils::InstantiateAs<Part>(nullptr, parent), nullptr);
-    EXPECT_EQ(ImageUtils::InstantiateAs<Image>(templ, parent), nullptr);  // the copy has no such part
+    EXPECT_EQ(ImageUtils::InstantiateAs<Badge>(nullptr, parent), nullptr);
+    EXPECT_EQ(ImageUtils::InstantiateAs<Image>(templ, parent), nullptr);  // the copy has no such component
 }
