@@ -25,6 +25,7 @@
 #include "play/game_ui.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
+    // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
+    if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
     if (!flags.song.empty() || flags.week >= 0) {
         const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)

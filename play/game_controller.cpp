@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "engine/services/haptics.h"
+#include "engine/services/video_clip_player.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
@@ -46,6 +47,7 @@
 #include "play/game_play_record_message.h"
 #include "play/game_ui.h"
 #include "play/in_game_animation_control.h"
+#include "play/music_time_bar.h"
 #include "play/note_theme_data.h"
 #include "play/text_score_bonus_effect.h"
 #include "play/tutorial_controller.h"
@@ -55,6 +57,7 @@
 #include "services/ads_manager.h"
 #include "services/game_event_tracker.h"
 #include "ui/common_popup.h"
+#include "ui/dialog.h"
 #include "ui/image_animate.h"
 #include "ui/player_counters.h"
 #include "ui/random_util.h"
@@ -459,6 +462,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     const int difficulty = SessionDifficulty();
     const std::string suffix = DifficultySuffix(difficulty);
     mapInUseId = engine::Prefs::GetString(kMapInUseKey, kDefaultMap);
+    chosenStageInUse_ = false;
     engine::Handle<MapData> characterMap;
 
     if (engine::Object* holder = background.get()) {
@@ -518,6 +522,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
                             events->listNoteEvents = songEvents->listNoteEvents;
                         }
                         mapData = chosenData;
+                        chosenStageInUse_ = true;
                     }
                 }
             }
@@ -864,21 +869,67 @@ engine::Task GameController::LoadTapArea() {
     OnTapAreaLoaded();
 }
 
-void GameController::LoadCustomHealthBar(MapData* map) {
-    HealthBar* current = healthBar.get();
-    if (!map || !map->healthBarCustom || !current) return;
-    engine::Object* old = current->object();
-    engine::Object* copy = engine::World::Instantiate(map->healthBarCustom.get(), old->parent(), false);
+namespace {
+
+// A stage's own bar in the place of the HUD's: under the same parent, at the same
+// scale, position and sibling index. The HUD's bar is hidden.
+engine::Object* CopyInPlaceOf(const engine::Object* source, engine::Object* old, bool hidden) {
+    engine::Object* copy = engine::World::Instantiate(source, old->parent(), false);
     copy->transform().SetLocalScale(old->transform().localScale());
     copy->transform().SetLocalPosition(old->transform().localPosition());
     copy->SetSiblingIndex(old->GetSiblingIndex());
-    copy->SetActive(false);
+    copy->SetActive(!hidden);
     old->SetActive(false);
-    if (HealthBar* bar = copy->GetComponent<HealthBar>()) healthBar = bar;
+    return copy;
 }
 
-// The song time bar is a HUD widget; a stage's own bar takes its place with the HUD.
-void GameController::LoadCustomTimeBar() {}
+// The copy takes the HUD's place for the first play object carrying a T, so the HUD shows
+// and hides the stage's bar from now on, never the old one.
+template <typename T>
+void ReplaceInPlayHud(GameUI* ui, engine::Object* copy) {
+    if (!ui) return;
+    for (auto& entry : ui->listStartGame)
+        if (engine::Object* o = entry.get(); o && o->GetComponent<T>()) {
+            entry = copy;
+            return;
+        }
+}
+
+bool IsPartOfAStage(const engine::Object* o) {
+    for (; o; o = o->parent())
+        if (o->GetComponent<MapData>()) return true;
+    return false;
+}
+
+// The scene's song time bar: the HUD's, else any other that is not a stage's own template
+// (the settings may have hidden it).
+MusicTimeBar* SceneTimeBar(const GameUI* ui) {
+    if (ui)
+        for (const auto& entry : ui->listStartGame)
+            if (const engine::Object* o = entry.get())
+                if (MusicTimeBar* bar = o->GetComponent<MusicTimeBar>()) return bar;
+    for (MusicTimeBar* bar : engine::World::FindObjectsOfType<MusicTimeBar>(true))
+        if (!IsPartOfAStage(bar->object())) return bar;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameController::LoadCustomHealthBar(MapData* map) {
+    HealthBar* current = healthBar.get();
+    if (!map || !map->healthBarCustom || !current) return;
+    engine::Object* copy = CopyInPlaceOf(map->healthBarCustom.get(), current->object(), true);
+    if (HealthBar* bar = copy->GetComponent<HealthBar>()) healthBar = bar;
+    ReplaceInPlayHud<HealthBar>(gameUI.get(), copy);
+}
+
+void GameController::LoadCustomTimeBar() {
+    MapData* map = mapData.get();
+    MusicTimeBar* current = SceneTimeBar(gameUI.get());
+    if (!map || !map->timeBarCustom || !current) return;
+    engine::Object* copy = CopyInPlaceOf(map->timeBarCustom.get(), current->object(), false);
+    ReplaceInPlayHud<MusicTimeBar>(gameUI.get(), copy);
+}
 
 void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
     HealthBar* bar = healthBar.get();
@@ -887,6 +938,24 @@ void GameController::LoadCustomCharacterHealthBar(Character* player, Character* 
         if (engine::Image* half = bar->myHealthImage.get()) half->color = player->healthBarColor;
     if (opponent && opponent->isCustomHealthBarColor)
         if (engine::Image* half = bar->opHealthImage.get()) half->color = opponent->healthBarColor;
+}
+
+std::string GameController::DialogueKey() const {
+    // A chosen stage that could not be loaded left the song's own in use, and its story with it.
+    return chosenStageInUse_ && !mapInUseId.empty() && mapInUseId != kDefaultMap ? mapInUseId : songID;
+}
+
+void GameController::ShowSingersIn(Dialog& dialog) const {
+    const MapData* stage = mapData.get();
+    if (!stage) return;
+    auto face = [](engine::Object* portrait, const Character* singer) {
+        auto* image = portrait ? portrait->GetComponent<engine::Image>() : nullptr;
+        if (!image || !singer || !singer->icon) return;
+        image->SetSprite(singer->icon);
+        image->color = engine::Color::White();
+    };
+    face(dialog.opPlayer.get(), stage->opPlayer.get());
+    face(dialog.myPlayer.get(), stage->myPlayer.get());
 }
 
 engine::Task GameController::RunAnimation(engine::Object* animation) {
@@ -906,6 +975,16 @@ engine::Task GameController::RunAnimation(engine::Object* animation) {
         const float speed = animator->speed() > 0 ? animator->speed() : 1.0f;
         co_await engine::WaitSeconds(animator->clipLength() / speed);
         if (engine::Object* o = target.get()) o->SetActive(false);
+        co_return;
+    }
+    if (auto* dialog = animation->GetComponent<Dialog>()) {
+        ShowSingersIn(*dialog);
+        dialog->Load("maps/" + DialogueKey() + "Dialogue", nullptr);
+        // Closed by its last line, a skip or a missing text alike.
+        co_await engine::WaitUntil([target] {
+            const engine::Object* o = target.get();
+            return !o || !o->activeInHierarchy();
+        });
         co_return;
     }
     if (auto* video = animation->GetComponent<VideoSiteVideoPlayer>()) {
@@ -932,6 +1011,27 @@ engine::Task GameController::RunAnimation(engine::Object* animation) {
             }
         }
         activeVideoPlayer.reset();
+        co_return;
+    }
+    if (auto* clip = animation->GetComponent<engine::VideoClipPlayer>()) {
+        animation->SetActive(true);
+        clip->targetCamera = mainCamera ? mainCamera.get() : engine::Camera::main();
+        clip->Prepare();
+        engine::Handle<engine::VideoClipPlayer> c(clip);
+        const double giveUp = engine::Time::realtimeSinceStartup() + kVideoReadySeconds;
+        co_await engine::WaitUntil([c, giveUp] {
+            return !c || c->isPrepared() || c->hasLoadError() || engine::Time::realtimeSinceStartup() > giveUp;
+        });
+        engine::VideoClipPlayer* ready = c.get();
+        // A clip that cannot be opened is passed over.
+        if (ready && ready->isPrepared()) {
+            ready->Play();
+            co_await engine::WaitSeconds(static_cast<float>(ready->length()));
+        }
+        if (engine::VideoClipPlayer* done = c.get()) {
+            done->Stop();
+            done->object()->SetActive(false);
+        }
         co_return;
     }
     engine::Log::Error(kBadAnimation);

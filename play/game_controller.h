@@ -47,6 +47,7 @@ class MapData;
 class MusicController;
 class TextScoreBonusEffect;
 class VideoSiteVideoPlayer;
+class Dialog;
 struct ChartRow;
 struct Song;
 namespace Vorn {
@@ -270,6 +271,9 @@ public:
     // Each half of the health bar takes its character's own colour when the character asks for it.
     virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
     engine::Task RunAnimation(engine::Object* animation);
+    // Whose story a dialogue of the stage tells: the stage the player chose, when it is the one
+    // in use, else the song's. Its text is "maps/" + key + "Dialogue".
+    std::string DialogueKey() const;
     // Loading stops: the player is told and led back to the menus.
     void FailLoading(const std::string& why);
 
@@ -480,6 +484,8 @@ private:
     void FinishAnimations();
     // Stops the running sequence and any video it had under way.
     void StopAnimationTask();
+    // The stage's singers' faces in a dialogue box's portraits.
+    void ShowSingersIn(Dialog& dialog) const;
 
     std::shared_ptr<GamePlayRecord> playRecord_;
     engine::Handle<engine::Object> defaultTextEffect_;
@@ -512,4 +518,5 @@ private:
     float touchLookBackSeconds_ = 0;
     std::map<const engine::Object*, engine::Handle<engine::Object>> preparedTemplates_;
     int dieListener_ = 0;
+    bool chosenStageInUse_ = false;  // the stage of mapInUseId replaced the song's
 };

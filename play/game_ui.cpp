@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
@@ -71,7 +72,17 @@ void GameUI::Start() {
         skipTutorial->SetActive(session && session->gameMode == GameMode::StoryMode && song &&
                                 song->id == Song::TutorialId);
     }
+    // A stage that loaded within the level's first frame may have begun its opening already:
+    // the HUD stays down until it ends.
+    const GameController* level = Level();
+    if (level && level->animationTask.IsRunning()) return;
     RefreshHudVisibility();
+}
+
+void GameUI::Update() {
+    const engine::Object* skip = gButtonSkip.get();
+    if (skip && skip->activeInHierarchy() && engine::Input::backButtonDown())
+        if (GameController* level = Level()) level->SkipAnimation();
 }
 
 std::string GameUI::FormatInfo(std::string_view singer, std::string_view songName, float speedRate,

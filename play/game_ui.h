@@ -76,6 +76,8 @@ public:
                                   double totalScore, int misses, float accuracy);
 
     void Start() override;
+    // Escape, the back button, presses the skip button while it is up.
+    void Update() override;
 
 protected:
     // Through the audio manager; tests listen here.

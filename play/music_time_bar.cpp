@@ -23,6 +23,13 @@ GameController* Level() {
 
 }  // namespace
 
+void MusicTimeBar::OnCloned(const engine::CloneMap& map) {
+    sliderTime = map.Map(sliderTime);
+    txtTimeLeft = map.Map(txtTimeLeft);
+    txtTime = map.Map(txtTime);
+    buttonSkipTime = map.Map(buttonSkipTime);
+}
+
 void MusicTimeBar::Start() {
     if (engine::Slider* slider = sliderTime.get()) slider->SetValueWithoutNotify(0);
     if (engine::Text* left = txtTimeLeft.get()) left->text = "00:00";

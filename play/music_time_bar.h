@@ -9,7 +9,7 @@ class Slider;
 class Text;
 }  // namespace engine
 
-class MusicTimeBar : public engine::Component {
+class MusicTimeBar : public engine::Cloneable<MusicTimeBar> {
 public:
     engine::Handle<engine::Slider> sliderTime;
     engine::Handle<engine::Text> txtTimeLeft;
@@ -20,6 +20,8 @@ public:
     // The song and its notes jump ahead together, so the notes still meet the line on time.
     void OnBtnSkipTimeClick();
 
+    // A stage's own bar is a copy of its template: the copy's parts are its own.
+    void OnCloned(const engine::CloneMap& map) override;
     void Start() override;
     void Update() override;
 };

@@ -11,6 +11,7 @@
 #include "engine/services/native_services.h"
 #include "engine/services/overlay_text.h"
 #include "engine/services/remote_config_source.h"
+#include "engine/services/video_decoder.h"
 #include "engine/services/video_player.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ void Services::Shutdown() {
     Haptics::Set(nullptr);
     GameServices::Set(nullptr);
     VideoPlayer::Set(nullptr);
+    VideoDecoder::Set(nullptr);
     Console::Reset();
     OverlayText::Shutdown();
 }

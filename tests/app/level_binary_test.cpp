@@ -19,6 +19,7 @@ namespace {
 struct GameRun {
     int code = -1;
     std::vector<std::string> lines;
+    std::string log;  // the run's log file
 };
 
 // In a data folder of its own unless one is given.
@@ -31,6 +32,11 @@ GameRun RunGame(const std::vector<std::string>& args, const std::string& dataDir
     run.code = testing_support::RunProcessToFile(all, dir.File("out.txt"));
     std::ifstream in(dir.File("out.txt"));
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    if (std::ifstream log(dir.File("data/log.txt")); log) {
+        std::ostringstream text;
+        text << log.rdbuf();
+        run.log = text.str();
+    }
     return run;
 }
 
@@ -76,6 +82,8 @@ TEST(LevelBinary, NoTouchesMissEveryNoteAndALostSongEndsTheRunToo) {
     // A song after the first can be lost: empty health ends the level (nobody takes the revival).
     run = RunGame({"--headless", "--autoplay=none", "--song", "week1-porch-lights", "--difficulty", "easy"});
     ASSERT_EQ(run.code, 0);
+    EXPECT_NE(run.log.find("Dialogue from maps/week1-porch-lightsDialogue"), std::string::npos)
+        << "its story moved on by itself: a headless run waits for nobody";
     record = RecordOf(run);
     EXPECT_EQ(record["Difficulty"], "easy");
     EXPECT_EQ(record["IsWin"], false);
@@ -95,6 +103,9 @@ TEST(LevelBinary, AutoplayThroughAStoryWeekPrintsOneRecordPerSongAndExitsAfterTh
         EXPECT_EQ(record["MissCount"], 0);
     }
     EXPECT_EQ(songs, (std::vector<std::string>{"week1-porch-lights", "week1-paper-boats", "week1-night-drive"}));
+    // The singers talked before the week and after its last song, and nobody had to press a key.
+    EXPECT_NE(run.log.find("Dialogue from maps/week1-porch-lightsDialogue: 5 lines"), std::string::npos);
+    EXPECT_NE(run.log.find("Dialogue from maps/week1-night-driveEndingDialogue: 4 lines"), std::string::npos);
 }
 
 TEST(LevelBinary, ARunKeepsInItsDataFolderWhatItWonAndNothingItLost) {

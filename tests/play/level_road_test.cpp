@@ -41,6 +41,7 @@
 #include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
+#include "ui/dialog.h"
 #include "ui/player_counters.h"
 
 namespace {
@@ -59,10 +60,17 @@ class LevelRoadTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
+        // Nobody is at the keys: the week's story boxes move on by themselves, as in a headless run.
+        Dialog::advanceByItself = true;
         engine::HouseAdNetwork::Settings ads;
         ads.adSeconds = 1;
         ads.closesItself = true;
         testing_support::StartHouseAds(ads);
+    }
+
+    void TearDown() override {
+        Dialog::advanceByItself = false;
+        GameSceneTest::TearDown();
     }
 
     AutoPlay* AddAutoPlay() {
@@ -537,7 +545,8 @@ TEST_F(LevelRoadTest, ReplayFromTheGameOverRestartsTheWeekCleanly) {
     ui->OnBtnReplayClick();  // a second press does nothing more
     EXPECT_TRUE(ui->gGameOver->GetComponent<GameOverController>()->isReplayPress);
     engine::Handle<GameController> old(lost);
-    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != old.get() && Level()->isStarted; }, 20 * 60));
+    // The week's first song talks before it starts.
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != old.get() && Level()->isStarted; }, 45 * 60));
     hits = 0;
     GameController* level = Level();
     // A story week replays from its first song, scores and revivals cleared.

@@ -17,6 +17,7 @@
 #include "music/map_data.h"
 #include "foundation/game_constants.h"
 #include "play/game_ui.h"
+#include "ui/dialog.h"
 #include "ui/week_select.h"
 #include "modes/mode_locker.h"
 #include "play/vorn_game_result.h"
@@ -45,6 +46,7 @@ class MenuJourneyTest : public SceneFlowTest {
 protected:
     void TearDown() override {
         engine::AssetPackDelivery::Set(nullptr);
+        Dialog::advanceByItself = false;
         SceneFlowTest::TearDown();
     }
 
@@ -229,6 +231,8 @@ TEST_F(MenuJourneyTest, ALockedSongIsBoughtWithARewardedAdAndPlays) {
     StartAds(0.1f, 1.0f, 1);
     testing_support::OpenAdPacing();
     const std::string id = "week1-porch-lights";
+    // Its story box moves on by itself, as in a headless run.
+    Dialog::advanceByItself = true;
     SongUI* row = RowOf(id);
     ASSERT_NE(row, nullptr);
     ASSERT_FALSE(row->unlockGroup->activeSelf()) << "locked for a new player";
