@@ -313,6 +313,7 @@ TEST_F(MenuJourneyTest, AStoryWeekPlayedByAutoplayOpensTheNextWeekAndTheModeItsL
 }
 
 TEST_F(MenuJourneyTest, AStagePickedInTheLooksPanelIsTheNextLevelsOnce) {
+    Dialog::advanceByItself = true;  // the week's opening talk moves on by itself
     OpenModeSelect();
     StartAds(0.1f, 1.0f, 1);
     testing_support::OpenAdPacing();
@@ -408,6 +409,7 @@ TEST_F(MenuJourneyTest, BoostsBoughtWithRewardedAdsInFreePlayAreInForceForTheNex
 }
 
 TEST_F(MenuJourneyTest, GhostTappingBoughtInTheWeekBrowserSparesTheFirstSongsWrongTaps) {
+    Dialog::advanceByItself = true;  // the week's opening talk moves on by itself
     LevelController::SetCurrentWeekUnlock("", 1, NoteDirection::UP_TO_DOWN);
     OpenModeSelect();
     StartAds(0.1f, 1.0f, 1);
