@@ -50,7 +50,7 @@ protected:
         return locker;
     }
     std::string WarningShown() const {
-        return warning && warning->isShown() ? warning->txtContent->text : std::string("<hidden>");
+        return warning && warning->isShown() ? warning->message() : std::string("<hidden>");
     }
 
     SomethingWentWrong* warning = nullptr;
@@ -136,7 +136,7 @@ TEST_F(ModeLockerTest, EachLockNamesTheWeekWithItsOrdinalAndTheModesOwnLine) {
     } cases[] = {
         {[this] { return LockedButton<NodeUpModeLocker>(); }, &GameConstants::NOTE_UP_MODE_UNLOCK_WEEK, 2,
          "Clear week 2nd in STORY MODE to unlock.\n----------------\n<color=#1AA200>Music note will move from bottom to "
-         "top like original game.</color>"},
+         "top.</color>"},
         {[this] { return LockedButton<LumboModeLocker>(); }, &GameConstants::LUMBO_MODE_UNLOCK_WEEK, 3,
          "Clear week 3rd in STORY MODE to unlock.\n----------------\n<color=#1AA200>Hop the ball follow the "
          "music.</color>"},
