@@ -20,9 +20,9 @@ bool IsRuleLine(std::string_view line) {
 
 // The body's place on the card, in card units from its top.
 constexpr float kBodyY = 150, kBodyHeight = 150;
-constexpr float kBeforeY = 104, kBeforeHeight = 64;
-constexpr float kRuleY = 142;
-constexpr float kAfterY = 188, kAfterHeight = 72;
+constexpr float kBeforeY = 98, kBeforeHeight = 64;
+constexpr float kRuleY = 148;
+constexpr float kAfterY = 194, kAfterHeight = 72;
 
 void PlaceAt(engine::Text* text, float y, float height) {
     if (!text) return;

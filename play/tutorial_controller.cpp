@@ -27,9 +27,9 @@ constexpr int kHintOrder = 210;
 // The lesson box under the HUD's top lines, in canvas units.
 constexpr float kLessonTop = 160;
 constexpr float kLessonHeight = 224;
-// The keys' caption: between the tap line and the bottom buttons, over the HUD.
+// The keys' caption: under the HUD's top lines, where the lesson box goes, clear of the held note.
 constexpr int kKeysOrder = 40;
-constexpr float kKeysAboveBottom = 112;
+constexpr float kKeysTop = 164;
 
 engine::Object* MakeMarker(const char* name, engine::SpritePtr sprite, engine::Color color, float lift) {
     engine::Object* root = engine::Object::Create(name);
@@ -112,8 +112,8 @@ void TutorialController::ShowKeys(int lane) {
         engine::Canvas* canvas = engine::Canvas::Create("TutorialKeys", kKeysOrder);
         canvas->object()->AddComponent<CanvasScaleMatchModifier>()->referenceSize = {540, 960};
         engine::RectTransform* card = engine::RectTransform::Create("Card", canvas->object());
-        card->anchorMin = card->anchorMax = card->pivot = {0.5f, 1};
-        card->anchoredPosition = {0, -kKeysAboveBottom};
+        card->anchorMin = card->anchorMax = card->pivot = {0.5f, 0};
+        card->anchoredPosition = {0, kKeysTop};
         card->sizeDelta = {460, 70};
         auto* back = card->object()->AddComponent<engine::Image>();
         back->SetSprite(ShapeSprites::RoundedPanel(20));

@@ -20,6 +20,7 @@
 #include "progress/high_score.h"
 #include "scenes/looks_panel.h"
 #include "ui/character_select.h"
+#include "ui/character_select_cell.h"
 #include "scenes/start_up.h"
 #include "services/banner_ads.h"
 #include "ui/button_controller.h"
@@ -246,11 +247,16 @@ void SetupModeSelectScene() {
     // Escape stays the controller's, which closes the panels in its own order.
     engine::Panel::Add(root, {first});
     engine::Panel* looksKeys = engine::Panel::Add(looks.panel, {});
+    // The open chooser's way to take what it shows, else the pick in use (the arrows move on from it).
     looksKeys->findMainButton = [looks]() -> engine::Selectable* {
         for (CharacterSelect* chooser : looks.choosers) {
             if (!chooser || !chooser->object()->activeInHierarchy()) continue;
             for (const engine::Handle<Object>& b : {chooser->gButtonUse, chooser->gButtonUnlockAds, chooser->gButtonUnlockCoin})
                 if (b && b->activeInHierarchy()) return b->GetComponent<engine::Button>();
+            if (Object* cells = chooser->tParentIcon.get())
+                for (Object* cell : cells->children())
+                    if (auto* c = cell->GetComponent<CharacterSelectCell>(); c && c->gInUse && c->gInUse->activeSelf())
+                        return cell->GetComponent<engine::Button>();
         }
         return nullptr;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -52,11 +53,27 @@ std::function<void()> Panel::Pressing(Button* button) {
     };
 }
 
+int Panel::DrawOrder() const {
+    // Nested canvases draw with their root's order.
+    int order = 0;
+    for (const Object* o = object(); o; o = o->parent())
+        if (const Canvas* c = o->GetComponent<Canvas>()) order = c->sortingOrder;
+    return order;
+}
+
 Panel* Panel::Top() {
-    auto& s = Stack();
-    for (auto it = s.rbegin(); it != s.rend(); ++it)
-        if ((*it)->isActiveAndEnabled()) return *it;
-    return nullptr;
+    Panel* top = nullptr;
+    int topOrder = 0;
+    // Later ones win ties: on one canvas the last to come up is on top.
+    for (Panel* p : Stack()) {
+        if (!p->isActiveAndEnabled()) continue;
+        const int order = p->DrawOrder();
+        if (!top || order >= topOrder) {
+            top = p;
+            topOrder = order;
+        }
+    }
+    return top;
 }
 
 bool Panel::Contains(const Selectable* s) const {

@@ -6,8 +6,9 @@
 //  - arrow keys and Tab move the focus among its own controls only;
 //  - Escape, the back button, runs onBack and is used up. Without an onBack the
 //    Escape is left to the screen's own code (Input::backButtonDown stays true).
-// Panels stack in the order they came up: the last one up that is still up is
-// on top, and when it goes the one below gets the keys back with the focus it had.
+// The panel on top is the one drawn on top: the highest canvas sorting order,
+// and on one canvas the last to come up. When it goes, the one below gets the
+// keys back with the focus it had.
 //
 // A screen joins by carrying a Panel on the object it shows and hides (the
 // panel is up while that object is active and the Panel enabled), with its
@@ -44,6 +45,8 @@ public:
 
     // The panel on top, or null when none is up.
     static Panel* Top();
+    // A panel's own key handling (a dialog's Enter) acts only while this holds.
+    bool isOnTop() const { return Top() == this; }
     // The control is one of this panel's (on its object or under it).
     bool Contains(const Selectable* s) const;
     // What the panel focuses as it comes up: the first main button that can be pressed now, or null.
@@ -55,6 +58,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnCloned(const CloneMap& map) override;
+
+private:
+    // The sorting order of the canvas it is drawn in.
+    int DrawOrder() const;
 };
 
 }  // namespace engine

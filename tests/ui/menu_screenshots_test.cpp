@@ -1,5 +1,5 @@
 // The menus drawn at 540 x 960 into pictures, reached by clicks as a player
-// would: home, the mode list, free play and the week browser. Every text on
+// would: home, the mode list, a locked mode's warning, free play and the week browser. Every text on
 // screen must fit its box: a word wider than its box, or wrapped lines that
 // the box cuts off, read badly on a phone; nor may the banner ad cover the
 // end of the song list. BEATDUEL_MENU_SHOTS names a folder
@@ -93,6 +93,12 @@ TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
     Click("StoryMode");
     Shoot("week-select");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "week select";
+    Key(SDLK_ESCAPE);
+
+    // A locked mode's warning, its rule drawn as a line between its two texts.
+    Click("StoryModeNoteUp");
+    Shoot("lock-warning");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "lock warning";
     Key(SDLK_ESCAPE);
 
     Click("FreePlay");
