@@ -12,7 +12,6 @@
 #include "foundation/something_went_wrong.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/free_play_controller.h"
-#include "ui/home_controller.h"
 #include "ui/week_select.h"
 
 namespace {
@@ -36,13 +35,7 @@ bool In(const char* scene) { return engine::SceneManager::ActiveSceneName() == s
 class MenuKeysTest : public SceneFlowTest, public ::testing::WithParamInterface<MenuCase> {
 public:
     void Title() {
-        SetLaunches(3);
-        Enter(scenes::FirstScene());
-        ASSERT_TRUE(StepUntil([] {
-            auto* home = engine::World::FindObjectOfType<HomeController>();
-            return home && home->isPreloadDone;
-        }, 900));
-        ASSERT_TRUE(UntilLoaded(60));
+        OpenTitle();
         Step(2);
     }
     void Modes() {

@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "services/banner_area.h"
 #include "tests/ui/scene_flow_fixture.h"
-#include "ui/home_controller.h"
 
 namespace {
 
@@ -74,13 +73,7 @@ protected:
 };
 
 TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
-    SetLaunches(3);
-    Enter(scenes::FirstScene());
-    ASSERT_TRUE(StepUntil([] {
-        auto* home = engine::World::FindObjectOfType<HomeController>();
-        return home && home->isPreloadDone;
-    }, 900));
-    ASSERT_TRUE(UntilLoaded(60));
+    OpenTitle();
     Shoot("home");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "home";
 
