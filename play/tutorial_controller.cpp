@@ -114,7 +114,7 @@ void TutorialController::ShowKeys(int lane) {
         engine::RectTransform* card = engine::RectTransform::Create("Card", canvas->object());
         card->anchorMin = card->anchorMax = card->pivot = {0.5f, 0};
         card->anchoredPosition = {0, kKeysTop};
-        card->sizeDelta = {460, 70};
+        card->sizeDelta = {480, 92};
         auto* back = card->object()->AddComponent<engine::Image>();
         back->SetSprite(ShapeSprites::RoundedPanel(20));
         back->type = engine::Image::Type::Sliced;
@@ -123,7 +123,7 @@ void TutorialController::ShowKeys(int lane) {
         engine::RectTransform* words = engine::RectTransform::Create("Words", card->object());
         words->Stretch(10, 6, 10, 6);
         caption = words->object()->AddComponent<engine::Text>();
-        caption->fontSize = 19;
+        caption->fontSize = 18;
         caption->bold = true;
         caption->alignment = engine::Alignment::Center;
         caption->raycastTarget = false;
@@ -131,7 +131,7 @@ void TutorialController::ShowKeys(int lane) {
         keysCaption = caption;
     }
     caption->text = "Press <color=#FFD24A>" + KeyHints::LaneKey(lane) + "</color> as the note meets the line\n" +
-                    KeyHints::LaneKeys();
+                    KeyHints::LaneKeys() + "\n<color=#B8B0D8>" + KeyHints::kNoteDelayShort + "</color>";
     caption->object()->parent()->SetActive(true);
 }
 

@@ -13,6 +13,8 @@ class Text;
 class KeyHints {
 public:
     static constexpr const char* kNoteDelay = "Notes early or late? Note delay is in SETTINGS on the title screen";
+    // The same where room is short (the title screen is where SETTINGS is).
+    static constexpr const char* kNoteDelayShort = "Notes early or late? SETTINGS \u203a Note delay";
 
     // "Lanes: D F J K or ← ↓ ↑ →".
     static std::string LaneKeys();

@@ -29,6 +29,8 @@ class Selectable;
 
 class Panel : public Cloneable<Panel> {
 public:
+    // A copy (Instantiate) points its main buttons at the copied tree; its
+    // actions stay as they were, so a template sets them on each copy.
     std::vector<Handle<Selectable>> mainButtons;
     std::function<Selectable*()> findMainButton;
     std::function<void()> onBack;

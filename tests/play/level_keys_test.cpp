@@ -221,6 +221,7 @@ TEST_F(LevelKeysTest, ThePausePanelAndTheTutorialNameTheKeysAsTheyAreBound) {
     const std::string caption = tutorial->keysCaption->text;
     EXPECT_NE(caption.find(KeyHints::LaneKey(held->lane)), std::string::npos) << caption;
     EXPECT_NE(caption.find("Lanes: D F J K or \u2190 \u2193 \u2191 \u2192"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("SETTINGS \u203a Note delay"), std::string::npos) << "and where the note delay is";
     constexpr SDL_Keycode lanes[] = {SDLK_d, SDLK_f, SDLK_j, SDLK_k};
     engine::SimulatedInput::KeyPress(lanes[held->lane], engine::SimulatedInput::kNow, 0.05);
     Step(3);
