@@ -183,6 +183,8 @@ void GameController::Start() {
         FailLoading("The session has no song at index " + std::to_string(session->currentSongId));
         return;
     }
+    // The menus' banner stays into the level only where the in-game rule keeps it.
+    if (AdsManager* ads = AdsManager::Current()) ads->hideBannerView(false);
     initGame(song, "", false);
     if (GameUI* ui = gameUI.get()) ui->UpdateScoreInfo();
     AudioManager2::Instance()->StopBGM();
