@@ -1,5 +1,7 @@
 #include "play/game_ui.h"
 
+#include "engine/ui/panel.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -7,6 +9,8 @@
 #include "engine/anim/animator.h"
 #include "engine/input/input.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
@@ -64,6 +68,25 @@ GameController* GameUI::Level() {
 
 void GameUI::PlaySfx(std::string_view name) { AudioManager2::Instance()->PlaySFX(name); }
 
+void GameUI::Awake() {
+    if (object()->GetComponent<engine::Panel>()) return;
+    auto* keys = object()->AddComponent<engine::Panel>();
+    keys->keyboardFocus = false;
+    engine::Handle<GameUI> self(this);
+    keys->onBack = [self] {
+        if (GameUI* ui = self.get()) ui->OnBack();
+    };
+}
+
+void GameUI::OnBack() {
+    const engine::Object* skip = gButtonSkip.get();
+    if (skip && skip->activeInHierarchy()) {
+        if (GameController* level = Level()) level->SkipAnimation();
+        return;
+    }
+    if (engine::Button* pause = gButtonPause.get()) engine::Panel::Pressing(pause)();
+}
+
 void GameUI::Start() {
     if (engine::Object* skipTutorial = gButtonSkipTutorial.get()) {
         // Only the tutorial itself, told by its id: the list may put another song first.
@@ -77,12 +100,6 @@ void GameUI::Start() {
     const GameController* level = Level();
     if (level && level->animationTask.IsRunning()) return;
     RefreshHudVisibility();
-}
-
-void GameUI::Update() {
-    const engine::Object* skip = gButtonSkip.get();
-    if (skip && skip->activeInHierarchy() && engine::Input::backButtonDown())
-        if (GameController* level = Level()) level->SkipAnimation();
 }
 
 std::string GameUI::FormatInfo(std::string_view singer, std::string_view songName, float speedRate,

@@ -521,10 +521,7 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     });
     for (float x : {-7.0f, 7.0f}) AddImage(Place(pause->object(), "Bar", {0.5f, 0.5f}, {x, 0}, {7, 20}), ShapeSprites::RoundedPanel(3), Color::White(), true);
     built.pauseButton = pause->object();
-    // In play the arrow keys are lanes, so no key moves a focus; Escape is the pause button.
-    auto* playKeys = root->AddComponent<engine::Panel>();
-    playKeys->keyboardFocus = false;
-    playKeys->onBack = engine::Panel::Pressing(pauseButton);
+    ui->gButtonPause = pauseButton;
 
     ui->listStartGame = {built.timeBar->object(), built.healthBar->object(), info->object(), pause->object()};
 

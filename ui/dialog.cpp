@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
@@ -296,7 +297,10 @@ void Dialog::OnPointerClick(engine::PointerEvent&) {
 }
 
 void Dialog::Update() {
-    // Desktop players move on with Space or Enter too.
+    // Desktop players move on with Space or Enter too, unless a panel with buttons of its own
+    // (a pause panel) is over the box and the keys are its.
+    const engine::Panel* top = engine::Panel::Top();
+    if (top && top->keyboardFocus) return;
     if (isOpen() && (engine::Input::GetKeyDown(SDLK_SPACE) || engine::Input::GetKeyDown(SDLK_RETURN))) OnSkip();
 }
 

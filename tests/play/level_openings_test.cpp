@@ -281,6 +281,26 @@ TEST_F(SceneOpeningTest, ATapOnTheBoxMovesItOnAndTheSkipButtonOverItEndsIt) {
     EXPECT_TRUE(StepUntil([&] { return level->isPlaying(); }, 60 * 10));
 }
 
+// In the real scene the HUD's own keys sit under the talk: Enter moves the box on and Escape
+// skips it, without pausing a level that has not begun.
+TEST_F(SceneOpeningTest, KeysReachTheBoxOverTheHudsOwnKeys) {
+    std::string error;
+    ASSERT_TRUE(scenes::StartStoryWeek(1, DifficultMode::normal, error)) << error;
+    GameController* level = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (level = GameController::THIS.get()) && level->animationTask.IsRunning(); }, 120));
+    Dialog* box = level->mapData->listStartAnimation[0]->GetComponent<Dialog>();
+    ASSERT_TRUE(box && box->isOpen());
+    ASSERT_TRUE(StepUntil([&] { return !box->isTyping(); }, 60 * 5));
+    engine::SimulatedInput::KeyPress(SDLK_RETURN);
+    Step(2);
+    EXPECT_EQ(box->lineIndex, 1);
+    engine::SimulatedInput::KeyPress(SDLK_ESCAPE);
+    ASSERT_TRUE(StepUntil([&] { return level->canStartPlay; }, 10)) << "Escape skips the talk";
+    EXPECT_FALSE(box->object()->activeInHierarchy());
+    EXPECT_NE(level->gameState, GameState::PAUSE);
+    EXPECT_TRUE(StepUntil([&] { return level->isPlaying(); }, 60 * 10));
+}
+
 TEST_F(LevelOpeningsTest, AStagesOwnBarsTakeTheHudsPlaceInItsPlayList) {
     BuildLevel(ChartText({{9, 0}}), 20);
     // The HUD: a time bar, the health bar and the info line, in that order under one parent.
