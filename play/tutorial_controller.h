@@ -12,6 +12,7 @@
 
 namespace engine {
 class Object;
+class Text;
 }
 class BoxBase;
 class Dialog;
@@ -34,6 +35,8 @@ public:
 
     // The hand or warning marker on screen.
     engine::Handle<engine::Object> hintObject;
+    // Under a held note: which key plays its lane, and the lanes' keys.
+    engine::Handle<engine::Text> keysCaption;
     bool isOpponentHintShown = false;
     bool isLongNoteHintShown = false;
     bool isWrongTapHintShown = false;
@@ -56,6 +59,7 @@ private:
     // The marker at x on the tap line; an older one goes.
     void ShowHint(engine::Object* hint, float x);
     void DropHint();
+    void ShowKeys(int lane);
     // Holds the song and opens a lesson box; done runs when it closes.
     void OpenLesson(const std::string& textId, const char* fallback, std::function<void()> done);
     float TapLineY() const;

@@ -47,6 +47,8 @@ public:
 
     // True once this run's fresh values are applied.
     bool isLoad = false;
+    // The service's answer is still awaited (false when there is no source or it has answered).
+    bool isFetching() const { return fetch_ != nullptr; }
     LoadEvent onRemoteConfigLoad;
 
     // A persistent object holding the instance (or the one already live).

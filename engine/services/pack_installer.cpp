@@ -88,7 +88,12 @@ struct PackInstaller::Job {
 
 PackInstaller::PackInstaller() : PackInstaller(Settings{}) {}
 
-PackInstaller::PackInstaller(Settings settings) : settings_(std::move(settings)) {
+PackInstaller::PackInstaller(Settings settings) : settings_(std::move(settings)), dialog_(settings_.cellularDialog) {
+    // A yes lets every download that waits go; a no keeps them waiting.
+    dialog_.onAnswer = [this](bool approved) {
+        if (!approved) return;
+        for (auto& job : jobs_) job->request->waitingForWifi = false;
+    };
     std::error_code ec;
     // What an interrupted run left half-copied goes.
     fs::remove_all(IncomingRoot(), ec);
@@ -167,6 +172,9 @@ AssetPackRequestPtr PackInstaller::Fetch(const std::string& name) {
         job->finishEarly = "";
     } else if (settings_.packFolder.empty() && settings_.baseUrl.empty()) {
         job->finishEarly = "Pack '" + name + "' has nowhere to come from: no pack folder or URL is set";
+    } else if (settings_.onMobileData) {
+        job->request->waitingForWifi = true;
+        job->request->status = "Waiting for Wi-Fi";
     }
     AssetPackRequestPtr request = job->request;
     jobs_.push_back(std::move(job));
@@ -205,6 +213,7 @@ std::string PackInstaller::FileUrl(const std::string& name, const std::string& f
 }
 
 void PackInstaller::Update() {
+    dialog_.Update();
     // Finished jobs leave the list before anyone hears of them, so a callback may fetch again.
     std::vector<AssetPackRequestPtr> finished;
     for (size_t i = 0; i < jobs_.size(); ++i) {
@@ -224,6 +233,7 @@ bool PackInstaller::Step(Job& job) {
         job.request->isDone = true;
         return true;
     }
+    if (job.request->waitingForWifi) return false;
     switch (job.stage) {
         case Job::Stage::Manifest: return StepManifest(job);
         case Job::Stage::Copy: return StepCopy(job);

@@ -24,6 +24,10 @@ public:
         // Copying is spread over frames.
         size_t bytesPerFrame = 4 * 1024 * 1024;
         double timeoutSeconds = 60;
+        // The device is on mobile data: a pack that must come from its source
+        // waits for Wi-Fi until the player allows mobile data for it.
+        bool onMobileData = false;
+        CellularDataDialog::Settings cellularDialog;
     };
 
     struct Manifest {
@@ -40,6 +44,10 @@ public:
     std::string PackFolder(std::string_view name) const override;
     bool Remove(std::string_view name) override;
     void Update() override;
+    CellularConfirmationPtr ShowCellularDataConfirmation() override { return dialog_.Show(); }
+    void Draw() override { dialog_.Draw(); }
+    void HandleEvent(const SDL_Event& e) override { dialog_.HandleEvent(e); }
+    CellularDataDialog& cellularDialog() { return dialog_; }
 
     // A JSON object with a "files" list of relative paths (and a "name" that,
     // when present, matches the pack); nothing, with the reason, otherwise.
@@ -62,6 +70,7 @@ private:
     Settings settings_;
     std::set<std::string, std::less<>> installed_;
     std::vector<std::unique_ptr<Job>> jobs_;
+    CellularDataDialog dialog_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "music/map_data_loader.h"
 #include "music/character.h"
 #include "ui/common_popup.h"
+#include "ui/dialog.h"
 #include "ui/scene_loading.h"
 #include "ui/toast_manager.h"
 #include "tests/play/play_field_fixture.h"
@@ -19,6 +20,10 @@ namespace {
 
 class LevelLoadingTest : public PlayFieldTest {
 protected:
+    void TearDown() override {
+        Dialog::advanceByItself = false;
+        PlayFieldTest::TearDown();
+    }
     // Where the line settles on the test camera (540 x 960: half-height 3.2 / 0.5625).
     static float RestingLineY() { return GameConstants::LINE_POS_Y * (3.2f / 0.5625f) / 5.0f; }
 };
@@ -83,12 +88,14 @@ TEST_F(LevelLoadingTest, WithAPopupTheFailureShowsThereAndItsButtonLeadsHome) {
 
 TEST_F(LevelLoadingTest, TheChosenStageCharactersAndSkinFromThePreferences) {
     engine::Prefs::SetString("MAP-InUseCharacter", "week1-porch-lights");
+    Dialog::advanceByItself = true;  // the chosen stage's story comes first
     engine::Prefs::SetString("InUseCharacter", "nobody-made-this");
     engine::Prefs::SetString("OP-InUseCharacter", "otto");
     engine::Prefs::SetString("NOTE-InUseCharacter", "no-such-skin");
     engine::LogCapture log;
     BuildLevel("", 45, Options{"tutorial", true, 6.5f});
-    ASSERT_TRUE(StartPlay()) << "the level plays on what it found";
+    // After the chosen stage's story.
+    ASSERT_TRUE(StepUntil([&] { return level->isPlaying(); }, 60 * 40)) << "the level plays on what it found";
     MapData* stage = level->mapData.get();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->object()->name(), "week1-porch-lights") << "the chosen stage";

@@ -18,6 +18,7 @@
 #include "tests/foundation/session_fixture.h"
 #include "tests/support_game/ads_helper.h"
 #include "ui/canvas_helper.h"
+#include "ui/home_controller.h"
 #include "ui/menu_audio.h"
 #include "ui/player_counters.h"
 #include "ui/scene_loading.h"
@@ -79,6 +80,16 @@ protected:
     }
 
     void Enter(const std::string& scene) { ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)); }
+    // The title screen as the game opens it, its preload done and its loading screen gone.
+    void OpenTitle(int launchesBefore = 3) {
+        SetLaunches(launchesBefore);
+        Enter(scenes::FirstScene());
+        ASSERT_TRUE(StepUntil([] {
+            auto* home = engine::World::FindObjectOfType<HomeController>();
+            return home && home->isPreloadDone;
+        }, 900));
+        ASSERT_TRUE(UntilLoaded(60));
+    }
     static const std::string& Active() { return engine::SceneManager::ActiveSceneName(); }
     static void SetLaunches(int count) { engine::Prefs::SetInt(PlayerCounters::kLaunchCountKey, count); }
     static bool LoadingShown() {
