@@ -227,7 +227,7 @@ void GameController::initGame(std::shared_ptr<Song> song, const std::string& /*t
     songID = song->id;
     isDataSwap = song->isDataSwap;
     LoadLineSettings();
-    loadTask_ = StartTask(LoadGame(song));
+    loadTask_ = StartTask(LoadGameOrFail(song));
     if (session && session->currentSongId == 0 && session->gameMode == GameMode::StoryMode && !isNoteDownToUp &&
         !isTwoDravikMode && !object()->GetComponent<TutorialController>())
         object()->AddComponent<TutorialController>();
@@ -457,6 +457,20 @@ void GameController::PrefetchStagePictures() {
     if (!song || !song->isIncludeInBuild) return;
     const std::string suffix = DifficultySuffix(SessionDifficulty());
     if (!MapDataLoader::PrefetchPictures(song->id + suffix)) MapDataLoader::PrefetchPictures(song->id);
+}
+
+engine::Task GameController::LoadGameOrFail(std::shared_ptr<Song> song) {
+    const std::string id = song ? song->id : std::string();
+    std::string why;
+    try {
+        co_await LoadGame(std::move(song));
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "an unknown error";
+    }
+    // A load that stopped halfway would leave the level waiting for ever.
+    if (!why.empty()) FailLoading("The level of " + id + " stopped loading: " + why);
 }
 
 engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {

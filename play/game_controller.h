@@ -262,6 +262,8 @@ public:
 
     // ---- Loading ----
     virtual engine::Task LoadGame(std::shared_ptr<Song> song);
+    // LoadGame, with whatever stops it midway (a reader's exception) ending the load as a failure.
+    engine::Task LoadGameOrFail(std::shared_ptr<Song> song);
     virtual engine::Task LoadMyPlayer(MapData* characterMap);
     virtual engine::Task LoadGFPlayer(MapData* characterMap);
     virtual engine::Task LoadOPPlayer(MapData* characterMap);

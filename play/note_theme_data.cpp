@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/json_numbers.h"
 #include "engine/resources/resources.h"
 #include "music/record_reader.h"
 #include "play/note_sprite_list.h"
@@ -154,10 +155,11 @@ NoteThemeData* NoteThemeData::Build(std::string_view id, engine::Object* parent,
     auto* theme = root->AddComponent<NoteThemeData>();
 
     if (const engine::Json* lanes = r.Get("lanes")) {
+        float read[kLanes] = {};
         bool ok = lanes->is_array() && lanes->size() == kLanes;
-        for (size_t i = 0; ok && i < kLanes; ++i) ok = (*lanes)[i].is_number();
+        for (size_t i = 0; ok && i < kLanes; ++i) ok = engine::JsonFloat((*lanes)[i], read[i]);
         if (ok)
-            for (size_t i = 0; i < kLanes; ++i) theme->lanes[i] = (*lanes)[i].get<float>();
+            for (size_t i = 0; i < kLanes; ++i) theme->lanes[i] = read[i];
         else
             r.MarkBad("lanes");
     }

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/services/json_remote_config.h"
 #include "engine/services/remote_config_source.h"
 
 using RemoteConfigLoadHandler = std::function<void()>;
@@ -66,6 +67,10 @@ public:
     static bool ParseHtmlColor(std::string_view text, engine::Color& out);
     // True while the service has answered this run.
     static bool IsRemoteReady();
+
+    // Where the values come from for a setting of kSourcePref (empty: the default file): a URL,
+    // or a file path, absolute, with a relative one taken in the data folder.
+    static engine::JsonRemoteConfig::Settings SourceSettings(const std::string& source);
 
     // The keys in the order LoadNewConfig reads them.
     static std::vector<std::string> Keys();

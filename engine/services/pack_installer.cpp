@@ -24,6 +24,25 @@ constexpr size_t kPerFileCost = 4096;
 std::string InstalledRoot() { return Resources::DataPath("packs"); }
 std::string IncomingRoot() { return Resources::DataPath("packs-incoming"); }
 
+// Why rel under root is not a plain file to copy, or empty when it is one: every part of
+// the way must be a real folder and the end a regular file, since a link would bring
+// whatever it points at, from anywhere, into the data folder.
+std::string NotAPlainFile(const fs::path& root, const std::string& rel) {
+    fs::path at = root;
+    std::error_code ec;
+    const fs::path parts(rel);
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+        at /= *part;
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (ec || st.type() == fs::file_type::not_found) return "missing";
+        if (st.type() == fs::file_type::symlink) return "a link";
+        const bool last = std::next(part) == parts.end();
+        if (!last && st.type() != fs::file_type::directory) return "missing";
+        if (last && st.type() != fs::file_type::regular) return "not a regular file";
+    }
+    return {};
+}
+
 std::optional<std::string> ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -180,10 +199,12 @@ bool PackInstaller::Remove(std::string_view name) {
     return !ec;
 }
 
-std::string PackInstaller::SourceFolder(const std::string& name) const {
+std::string PackInstaller::PackRoot() const {
     const std::string& root = settings_.packFolder;
-    return (root.front() == '/' ? root : Resources::AssetPath(root)) + "/" + name;
+    return root.front() == '/' ? root : Resources::AssetPath(root);
 }
+
+std::string PackInstaller::SourceFolder(const std::string& name) const { return PackRoot() + "/" + name; }
 
 std::string PackInstaller::FileUrl(const std::string& name, const std::string& file) const {
     std::string base = settings_.baseUrl;
@@ -227,6 +248,9 @@ bool PackInstaller::StepManifest(Job& job) {
     std::optional<std::string> text;
     if (fromFolder) {
         const std::string path = SourceFolder(name) + "/" + kManifest;
+        const std::string why = NotAPlainFile(PackRoot(), name + "/" + kManifest);
+        if (why == "missing") return Fail(job, "Pack '" + name + "' has no pack.json in " + SourceFolder(name));
+        if (!why.empty()) return Fail(job, "Pack '" + name + "' refuses its pack.json: it is " + why);
         text = ReadWhole(path);
         if (!text) return Fail(job, "Pack '" + name + "' has no pack.json in " + SourceFolder(name));
     } else {
@@ -256,7 +280,9 @@ bool PackInstaller::StepManifest(Job& job) {
         // Every file is checked before any is copied.
         for (auto& f : job.files) {
             const fs::path src = SourceFolder(name) + "/" + f;
-            if (!fs::is_regular_file(src, ec)) return Fail(job, "Pack '" + name + "' is missing its file '" + f + "'");
+            const std::string why = NotAPlainFile(PackRoot(), name + "/" + f);
+            if (why == "missing") return Fail(job, "Pack '" + name + "' is missing its file '" + f + "'");
+            if (!why.empty()) return Fail(job, "Pack '" + name + "' refuses its file '" + f + "': it is " + why);
             const uint64_t size = fs::file_size(src, ec);
             job.sizes.push_back(ec ? 0 : size);
             job.totalBytes += job.sizes.back();
@@ -280,6 +306,9 @@ bool PackInstaller::StepCopy(Job& job) {
             std::error_code ec;
             const fs::path dst = job.staging + "/" + file;
             fs::create_directories(dst.parent_path(), ec);
+            // Checked again at the copy: a file may have turned into a link since the manifest step.
+            if (const std::string why = NotAPlainFile(PackRoot(), name + "/" + file); !why.empty())
+                return Fail(job, "Pack '" + name + "' could not copy its file '" + file + "': it is " + why);
             job.in.open(SourceFolder(name) + "/" + file, std::ios::binary);
             job.out.open(dst, std::ios::binary | std::ios::trunc);
             if (!job.in || !job.out) return Fail(job, "Pack '" + name + "' could not copy its file '" + file + "'");

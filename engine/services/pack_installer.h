@@ -2,7 +2,8 @@
 // Asset packs copied into the data folder ("packs/<name>/") from a pack
 // folder or a URL. A pack is a folder with a "pack.json" manifest listing its
 // files. Files gather in "packs-incoming/<name>/" and the whole folder moves
-// into place at the end, so a pack is either all there or not at all.
+// into place at the end, so a pack is either all there or not at all. From a
+// folder only regular files are copied: a link (to a file or a folder) is refused.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -61,6 +62,8 @@ private:
     bool StepDownload(Job& job);
     bool Install(Job& job);
     bool Fail(Job& job, const std::string& error);
+    // The folder the packs are in, and one pack's folder there.
+    std::string PackRoot() const;
     std::string SourceFolder(const std::string& name) const;
     std::string FileUrl(const std::string& name, const std::string& file) const;
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/prefs/prefs.h"
+#include "music/map_data_loader.h"
 #include "music/character.h"
 #include "ui/common_popup.h"
 #include "ui/dialog.h"
@@ -33,15 +35,20 @@ TEST_F(LevelLoadingTest, WhatFailsToLoadEndsTheLoadingWithAMessageAndAWayBack) {
         Options options;
         bool musicFails;
         const char* logged;
+        bool stageThrows = false;  // a reader gives up with an exception halfway through the load
     } cases[] = {
         {"a level that is not JSON", "this is not a level", Options(), false, "could not be read"},
         {"a level that is nowhere", "", Options{"nosuchlevel", false, 6.5f}, false, "could not be read"},
         {"music that cannot be loaded", ChartText({{3, 0}}), Options(), true, "could not be loaded"},
         {"a stage that is not there", ChartText({{3, 0}}), Options{kSongId, true, 6.5f}, false, "No stage map"},
+        {"a load step that throws", ChartText({{3, 0}}), Options{kSongId, true, 6.5f}, false, "stopped loading: bad number",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log;
+        if (c.stageThrows)
+            MapDataLoader::SetSource([](const std::string&) -> engine::Object* { throw std::out_of_range("bad number"); });
         BuildLevel(c.chart, 30, c.options);
         player->failLoad = c.musicFails;
         int failures = 0;
@@ -60,6 +67,7 @@ TEST_F(LevelLoadingTest, WhatFailsToLoadEndsTheLoadingWithAMessageAndAWayBack) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "to go back to"));
         SceneLoading* overlay = SceneLoading::Current();
         EXPECT_TRUE(!overlay || !overlay->isLoading());
+        MapDataLoader::SetSource(nullptr);
         engine::World::Clear();
     }
 }
