@@ -8,7 +8,8 @@
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
-// after the week-clear screen (or when a song is lost).
+// after the week-clear screen (or when a song is lost). Either waits for the
+// remote tuning in the data folder, and a pack week installs its pack, first.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,6 +25,7 @@
 #include "play/game_ui.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -99,6 +101,13 @@ void WatchLevel() {
     static bool done = false;
     static engine::Handle<GameController> printed;
     if (done) return;
+    if (const std::string& failure = scenes::LevelStartFailure(); !failure.empty()) {
+        done = true;
+        std::fprintf(stderr, "beatduel: %s\n", failure.c_str());
+        exitCode = 1;
+        engine::Application::Quit();
+        return;
+    }
     GameController* level = GameController::THIS.get();
     if (!level) return;
     if (level->isLoadFailed()) {
@@ -142,6 +151,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
+    // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
+    if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
     if (!flags.song.empty() || flags.week >= 0) {
         const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)

@@ -37,6 +37,10 @@ engine::Task AssetDeliveryDownload::LoadPackTask(std::string packName, std::func
                                                  std::function<void()> fail) {
     engine::AssetPackRequestPtr request = engine::AssetPackDelivery::Get().Fetch(packName);
     float waited = 0;
+    auto nextFrame = [&waited] {
+        waited += engine::Time::unscaledDeltaTime();
+        return engine::NextFrame();
+    };
     for (;;) {
         if (request->isDone) {
             isDone = true;
@@ -52,6 +56,16 @@ engine::Task AssetDeliveryDownload::LoadPackTask(std::string packName, std::func
             co_return;
         }
         statusText = StatusText(request->progress);
+        // The store asks again for as long as the pack still waits for Wi-Fi.
+        // Each asking takes a frame at least, and the time-out counts the time
+        // the player spends on it: a player who keeps saying no is let go.
+        while (request->waitingForWifi && !request->isDone && waited < kTimeoutSeconds) {
+            engine::CellularConfirmationPtr asked = engine::AssetPackDelivery::Get().ShowCellularDataConfirmation();
+            do {
+                co_await nextFrame();
+            } while (asked && !asked->isDone && waited < kTimeoutSeconds);
+            if (asked && !asked->isDone) asked->withdrawn = true;
+        }
         if (waited >= kTimeoutSeconds) {
             isDone = true;
             engine::Log::Error("Couldn't load pack " + packName + " : no answer after " +
@@ -59,8 +73,7 @@ engine::Task AssetDeliveryDownload::LoadPackTask(std::string packName, std::func
             if (fail) fail();
             co_return;
         }
-        co_await engine::NextFrame();
-        waited += engine::Time::unscaledDeltaTime();
+        co_await nextFrame();
     }
 }
 

@@ -19,7 +19,8 @@ struct Song;
 
 class AssetDeliveryDownload : public Singleton<AssetDeliveryDownload> {
 public:
-    // A delivery that never answers still ends: the load fails after this long.
+    // A delivery that never answers still ends: the load fails after this long,
+    // time spent on the store's mobile-data question included.
     static constexpr float kTimeoutSeconds = 120;
 
     // The last LoadPack has finished, well or not.

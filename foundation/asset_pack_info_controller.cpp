@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/services/pack_installer.h"
 #include "engine/ui/text.h"
 #include "foundation/game_asset_manager.h"
 #include "foundation/game_asset_pack.h"
@@ -21,6 +24,33 @@ GameAssetManager* FindGameAssetManager() {
 
 void Show(const engine::Handle<engine::Object>& o, bool shown) {
     if (engine::Object* object = o.get()) object->SetActive(shown);
+}
+
+// The files a bundle's manifest lists; none, said in the log, when it cannot be read.
+std::vector<std::string> BundleFiles(const AssetBundle& bundle) {
+    std::string text, why;
+    if (std::ifstream in(bundle.folder + "/pack.json", std::ios::binary); in)
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    auto manifest = engine::PackInstaller::ParseManifest(text, bundle.name, why);
+    if (!manifest) {
+        engine::Log::Warning("Bundle " + bundle.name + " lists no assets: " + why);
+        return {};
+    }
+    return manifest->files;
+}
+
+bool IsPicture(const std::string& path) {
+    for (const char* ending : {".png", ".jpg", ".jpeg"}) {
+        const std::string e = ending;
+        if (path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0) return true;
+    }
+    return false;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -121,4 +151,21 @@ void AssetPackInfoController::RefreshStatus() {
     } else if (!pack->IsDownloaded() && status == PackStatus::PACKSTATUS_PENDING) {
         ShowNeedsDownload();
     }
+}
+
+engine::Task AssetPackInfoController::LoadPackSprites(std::shared_ptr<const AssetBundle> bundle) {
+    // Sounds, levels and records of a pack are no sprites: only its pictures load.
+    for (const std::string& name : bundle ? BundleFiles(*bundle) : std::vector<std::string>{}) {
+        if (!IsPicture(name)) continue;
+        engine::SpritePtr sprite = GameAssetManager::GenerateSpriteFromRawImage(ReadBytes(bundle->folder + "/" + name));
+        engine::Log::Info("Finished load of " + name);
+        if (!sprite) {
+            // A sprite that is not there would break whoever draws it.
+            engine::Log::Warning("Bundle " + bundle->name + ": " + name + " is not a picture that decodes");
+        } else if (GameAssetManager* manager = gameAssetManager.get()) {
+            manager->AddSpriteAsset(name, std::move(sprite));
+        }
+        co_await engine::NextFrame();
+    }
+    SetReady();
 }

@@ -1,10 +1,13 @@
 #include "foundation/common_extensions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 std::string CommonExtensions::ToOrdinal(int n) {
     const std::string number = std::to_string(n);
@@ -78,4 +81,33 @@ void CommonExtensions::ClearClickListeners(engine::Button* button) {
     if (!button) return;
     for (int i = 0; i < button->onClick.sceneListenerCount(); ++i) button->onClick.SetSceneListenerEnabled(i, false);
     button->onClick.RemoveAllListeners();
+}
+
+float CommonExtensions::FitSpriteScale(engine::SpriteRenderer* renderer, float width, float height, float /*factor*/) {
+    if (!renderer || !renderer->sprite()) return 0;
+    const engine::Vec2 size = renderer->size();
+    if (size.x == 0 && size.y == 0) return 0;
+    // A side of zero fits any box (its quotient is infinite), so the other side decides.
+    const float scale = std::min(height / size.y, width / size.x);
+    renderer->transform().SetLocalScale({scale, scale, 1});
+    return scale;
+}
+
+void CommonExtensions::ShowInsideMask(engine::SpriteRenderer* renderer) {
+    if (renderer) renderer->maskInteraction = engine::SpriteMaskInteraction::VisibleInsideMask;
+}
+
+void CommonExtensions::SetAlpha(engine::Image* image, float alpha) {
+    if (image) image->color.a = alpha;
+}
+
+std::string CommonExtensions::ToTimeText(std::chrono::seconds span) {
+    const long long total = std::max<long long>(span.count(), 0);
+    const long long days = total / 86400;
+    char text[64];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600 % 24, total / 60 % 60, total % 60);
+    if (days == 0) return text;
+    char withDays[96];
+    std::snprintf(withDays, sizeof withDays, "%02lldd - %s", days, text);
+    return withDays;
 }

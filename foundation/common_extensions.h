@@ -15,7 +15,9 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+class SpriteRenderer;
+}  // namespace engine
 
 class CommonExtensions {
 public:
@@ -72,4 +74,26 @@ public:
     // button, then removes every listener added at run time, so a screen can
     // give the button a click of its own. Also known as ClearButtonListeners.
     static void ClearClickListeners(engine::Button* button);
+
+    // The object's first T goes at once, not at the end of the frame.
+    template <class T>
+    static void DestroyComponentImmediate(engine::Object* object) {
+        if (!object) return;
+        if (T* found = object->GetComponent<T>()) engine::World::DestroyImmediate(found);
+    }
+
+    // Scales the sprite evenly (z stays 1) to the largest size that fits a box
+    // of width x height world units, and returns that scale. The factor would
+    // scale the box and the sprite alike, so it is not used (a factor of 0 must
+    // not turn the scale into 0 / 0). Without a sprite, or with an empty one,
+    // nothing changes and 0 comes back.
+    static float FitSpriteScale(engine::SpriteRenderer* renderer, float width, float height, float factor = 1);
+    // The sprite shows only inside sprite masks.
+    static void ShowInsideMask(engine::SpriteRenderer* renderer);
+    // The image's alpha, its red, green and blue kept.
+    static void SetAlpha(engine::Image* image, float alpha);
+
+    // "hh:mm:ss" under a day, else "dd" + "d - hh:mm:ss" (two digits at
+    // least: 3 days and 4 s give "03d - 00:00:04"). A span already over reads 00:00:00.
+    static std::string ToTimeText(std::chrono::seconds span);
 };

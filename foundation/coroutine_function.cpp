@@ -2,11 +2,8 @@
 
 #include <utility>
 
-void CoroutineFunction::PlayAfterTime(float time, std::function<void()> func) {
-    StartTask(WaitThenCall(time, std::move(func)));
-}
+#include "foundation/resource_utils.h"
 
-engine::Task CoroutineFunction::WaitThenCall(float time, std::function<void()> func) {
-    co_await engine::WaitSeconds(time);
-    if (func) func();
+void CoroutineFunction::PlayAfterTime(float time, std::function<void()> func) {
+    StartTask(ResourceUtils::InvokeAfterSeconds(time, std::move(func)));
 }

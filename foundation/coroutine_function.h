@@ -12,7 +12,4 @@ public:
     // short of destroying the host, so func should reach scene things through
     // handles that read absent once their scene is gone.
     void PlayAfterTime(float time, std::function<void()> func);
-
-private:
-    static engine::Task WaitThenCall(float time, std::function<void()> func);
 };

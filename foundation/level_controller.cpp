@@ -308,6 +308,7 @@ std::shared_ptr<Song> LevelController::NextSong() {
         ResetCustomSong();
         return nullptr;
     }
+    OpenNextWeek();
     const std::shared_ptr<Song> current = GetCurrentSong();
     std::shared_ptr<Song> next;
     if (currentSongId < static_cast<int>(listSong.size()) - 1) {
@@ -315,15 +316,6 @@ std::shared_ptr<Song> LevelController::NextSong() {
         next = GetCurrentSong();
     }
     numRevival = 0;
-    const int unlocked = GetCurrentWeekUnlock(eventId, gameNoteDirection);
-
-    if (gameMode == GameMode::StoryMode && !isTryWeek) {
-        // One week further, and never past the week that really comes next:
-        // after the last song that is the week after it, once.
-        const bool opensNext = next ? unlocked < next->GetSessionWeek()
-                                    : current && unlocked <= current->GetSessionWeek();
-        if (opensNext) SetCurrentWeekUnlock(eventId, unlocked + 1, gameNoteDirection);
-    }
 
     if (gameMode == GameMode::EventMode || (gameMode == GameMode::StoryMode && isTryWeek)) {
         if (!next || next->GetSessionWeek() > currentWeek) return nullptr;
@@ -356,7 +348,19 @@ std::shared_ptr<Song> LevelController::ReplaySong() {
     return week.front();
 }
 
-void LevelController::AddScore(int score) {
+bool LevelController::OpenNextWeek() {
+    if (gameMode != GameMode::StoryMode || isTryWeek) return false;
+    const std::shared_ptr<Song> current = GetCurrentSong();
+    const std::shared_ptr<Song> next = GetNextSong();
+    const int unlocked = GetCurrentWeekUnlock(eventId, gameNoteDirection);
+    // One week further, and never past the week that really comes next:
+    // after the last song that is the week after it, once.
+    const bool opens = next ? unlocked < next->GetSessionWeek() : current && unlocked <= current->GetSessionWeek();
+    if (opens) SetCurrentWeekUnlock(eventId, unlocked + 1, gameNoteDirection);
+    return opens;
+}
+
+void LevelController::AddScore(int score, bool won) {
     const std::shared_ptr<Song> song = GetCurrentSong();
     if (!song) return;
     currentScore += score;
@@ -367,6 +371,7 @@ void LevelController::AddScore(int score) {
         weekScore = score;
         weekScoreWeek = week;
     }
+    if (!won) return;
     GameStatic::saveHighScore(eventId + song->id, score);
     GameStatic::saveHighScore(eventId + "mode-story", currentScore);
     GameStatic::saveHighScore(WeekScoreKey(weekScoreWeek), weekScore);

@@ -95,8 +95,15 @@ public:
     std::shared_ptr<Song> NextSong();
     std::shared_ptr<Song> PreviousSong();
     std::shared_ptr<Song> ReplaySong();
-    // At the end of a song: running scores, then the three high scores.
-    void AddScore(int score);
+    // At the end of a song: running scores, then, for a won song, the three high scores
+    // (a lost song is no one's best).
+    void AddScore(int score, bool won = true);
+    // The running score of a week: what its songs added so far in a row (0 for another week).
+    int GetWeekScore(int week) const { return weekScoreWeek == week ? weekScore : 0; }
+    // Story mode outside a try: raises the stored week unlock by one when the song after the
+    // current one lies in a week not open yet (after the list's last song, the week after it).
+    // Kept in memory until the store saves; true when it raised it.
+    bool OpenNextWeek();
     // The high-score key of a session week; the rising-notes story keeps its own.
     std::string WeekScoreKey(int week) const;
 

@@ -14,4 +14,11 @@ public:
     // "{0:#,###0}": rounded to a whole number (halves away from zero), at least
     // one digit, groups of three split by commas: 1234567.6 gives "1,234,568".
     static std::string getNumberDot(double value);
+
+    // Decomposes the text (Unicode form D), drops every mark of U+0300..U+036F,
+    // then writes đ as d and Đ as D: "Tiếng Việt" reads "Tieng Viet", "ñ" reads
+    // "n". What is left stays decomposed (a Hangul syllable comes back as its
+    // letters). Broken bytes pass unchanged. Song search folds with
+    // ConvertStringToUnUnicode instead.
+    static std::string convertToUnSign3(std::string_view text);
 };

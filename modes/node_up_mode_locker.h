@@ -4,7 +4,7 @@
 
 class NodeUpModeLocker : public ModeLocker {
 public:
-    static constexpr const char* kTail = "<color=#1AA200>Music note will move from bottom to top like original game.</color>";
+    static constexpr const char* kTail = "<color=#1AA200>Music note will move from bottom to top.</color>";
 
     int RequiredWeek() override;
     void ShowModeWarning() override;

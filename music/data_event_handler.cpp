@@ -33,7 +33,8 @@ double Number(const Json* v, const char* what) {
 
 float Seconds(const Json* ms) {
     const double s = Number(ms, "an event time") / 1000.0;
-    if (!std::isfinite(s)) throw BadEvent{"an event time is out of range"};
+    if (!std::isfinite(s) || std::fabs(s) > std::numeric_limits<float>::max())
+        throw BadEvent{"an event time is out of range"};
     return static_cast<float>(s);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/world.h"
+#include "foundation/resource_utils.h"
 
 namespace {
 
@@ -17,14 +18,9 @@ engine::Component* SceneHost() {
     return runner.get();
 }
 
-engine::Task Delayed(float seconds, std::function<void()> action) {
-    co_await engine::WaitSeconds(seconds);
-    if (action) action();
-}
-
 }  // namespace
 
 engine::TaskHandle DelayUtils::WaitThenInvoke(float seconds, std::function<void()> action, engine::Component* host) {
     if (!host) host = SceneHost();
-    return host->StartTask(Delayed(seconds, std::move(action)));
+    return host->StartTask(ResourceUtils::InvokeAfterSeconds(seconds, std::move(action)));
 }

@@ -22,8 +22,10 @@
 //     "opPlayers": [], "girlFriendPlayers": [],
 //     "layers": [{"name": "sky", "picture": "maps/week1/sky.png", "position": [0, 0], "scale": [1, 1],
 //                 "sortingOrder": -100}],
-//     "listStartAnimation": [{"name": "intro", "animator": "maps/week1/intro_anim.json", "position": [0, 0]}],
-//     "listEndAnimation": [], "listLoseAnimation": [],
+//     "listStartAnimation": [{"name": "intro", "animator": "maps/week1/intro_anim.json", "position": [0, 0]},
+//                            {"name": "openingDialogue", "dialog": {}}],
+//     "listEndAnimation": [{"name": "endingDialogue", "dialog": {"dialogTextId": "songEndingDialogue"}}],
+//     "listLoseAnimation": [],
 //     "listTick": ["speakers"],              names of layers that move on the beat
 //     "noteSkin": "arrows",                  note skin "notes/<id>" giving the tap area, perfect area
 //                                            and both note templates
@@ -42,6 +44,15 @@
 //     "isConvertEventV1ToV2": false,
 //     "noteEvents": [{"eventName": "Add Camera Zoom", "eventData1": "0.015", "eventData2": "0.03"}]
 //   }
+//
+// An entry of the three animation lists is one of four kinds, by the member it has (played in
+// this order of test): "animator" (a controller played for its first clip's length, shown with
+// its "picture"); "dialog" (the stage's story box: {"dialogTextId", "autoRun", "isRandomText"},
+// all optional; without a text id it reads "maps/" + the song's id + "Dialogue", the format in
+// ui/dialog.h); "videoSitePlayer" ({"videoId"}: a video of the video site); "videoClip" (a clip
+// path for the engine's video player, the format in engine/services/still_video_decoder.h).
+// An entry with none of them is kept and logged when its turn comes. "canIgnore": true lets
+// the skip button pass over it; "name", "position", "scale" and "sortingOrder" place it.
 //
 // A "noteEvents" entry may also set "noteTag" (default name-value 1-value 2), "noteID" (-1),
 // "mustHitSection" (true), "eventType" (2, a chart event), "delayTime" and "ignoreGenerateNote".

@@ -8,13 +8,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/services/asset_pack_delivery.h"
+#include "engine/services/video_clip_player.h"
 #include "music/character.h"
 #include "music/character_loader.h"
 #include "music/data_event_handler.h"
 #include "music/map_data.h"
 #include "music/record_reader.h"
 #include "music/video_site_video_player.h"
+#include "play/game_ui_layout.h"
+#include "play/in_game_animation_control.h"
 #include "play/note_theme_data.h"
+#include "ui/dialog.h"
 
 namespace {
 
@@ -221,13 +225,78 @@ private:
         return animator;
     }
 
+    // The stage's story box: its own canvas under the stage, hidden until the level opens it.
+    engine::Object* DialogObject(const engine::Json& entry, const std::string& where) {
+        const engine::Json& options = entry["dialog"];
+        if (!options.is_object()) {
+            r_.MarkBad(where + ".dialog");
+            return nullptr;
+        }
+        Dialog* dialog = Dialog::CreateFromTemplate(root_, GameUILayout::kStoryBoxSortingOrder,
+                                                    GameUILayout::kStoryBoxLift);
+        const std::string name = Text(entry, "name");
+        dialog->object()->parent()->SetName(name.empty() ? where : name);
+        RecordReader r(options);
+        r.Read("dialogTextId", dialog->dialogTextId);
+        r.Read("autoRun", dialog->autoRun);
+        r.Read("isRandomText", dialog->isRandomText);
+        if (!dialog->dialogTextId.empty() && !engine::Resources::IsValidId(dialog->dialogTextId)) {
+            dialog->dialogTextId.clear();
+            r_.MarkBad(where + ".dialog.dialogTextId");
+        }
+        if (!r.ok()) r_.MarkBad(where + ".dialog." + r.BadMembers());
+        return dialog->object();
+    }
+
+    // One object of the opening, ending or losing list, hidden until the level plays it; what
+    // it is comes from its members (the kinds in map_data.h).
+    engine::Object* SequenceObject(const engine::Json& entry, const std::string& where) {
+        if (!entry.is_object()) {
+            r_.MarkBad(where);
+            return nullptr;
+        }
+        engine::Object* o = nullptr;
+        if (entry.contains("animator")) {
+            engine::Animator* animator = AnimationObject(entry, where);
+            o = animator ? animator->object() : nullptr;
+        } else if (entry.contains("dialog")) {
+            o = DialogObject(entry, where);
+        } else {
+            const std::string name = Text(entry, "name");
+            o = engine::Object::Create(name.empty() ? where : name, root_);
+            o->SetActive(false);
+            Place(entry, where, o, nullptr);
+        }
+        if (!o) return nullptr;
+        if (auto it = entry.find("videoSitePlayer"); it != entry.end()) {
+            auto* video = o->AddComponent<VideoSiteVideoPlayer>();
+            if (it->is_object()) {
+                RecordReader r(*it);
+                r.Read("videoId", video->videoId);
+                if (!r.ok()) r_.MarkBad(where + ".videoSitePlayer." + r.BadMembers());
+            } else {
+                r_.MarkBad(where + ".videoSitePlayer");
+            }
+        }
+        if (auto it = entry.find("videoClip"); it != entry.end()) {
+            auto* clip = o->AddComponent<engine::VideoClipPlayer>();
+            if (it->is_string() && engine::Resources::IsValidPath(it->get<std::string>())) clip->clip = it->get<std::string>();
+            else r_.MarkBad(where + ".videoClip");
+        }
+        if (auto it = entry.find("canIgnore"); it != entry.end()) {
+            if (it->is_boolean()) o->AddComponent<InGameAnimationControl>()->canIgnore = it->get<bool>();
+            else r_.MarkBad(where + ".canIgnore");
+        }
+        return o;
+    }
+
     void AnimationList(const char* key, std::vector<engine::Handle<engine::Object>>& list) {
         const engine::Json* entries = r_.Get(key);
         if (!entries) return;
         if (!entries->is_array()) return r_.MarkBad(key);
         for (size_t i = 0; i < entries->size(); ++i)
-            if (engine::Animator* a = AnimationObject((*entries)[i], std::string(key) + "[" + std::to_string(i) + "]"))
-                list.push_back(a->object());
+            if (engine::Object* o = SequenceObject((*entries)[i], std::string(key) + "[" + std::to_string(i) + "]"))
+                list.push_back(o);
     }
 
     void Animations() {

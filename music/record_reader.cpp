@@ -1,5 +1,7 @@
 #include "music/record_reader.h"
 
+#include "engine/resources/json_numbers.h"
+
 bool RecordReader::Has(std::string_view key) const { return Get(key) != nullptr; }
 
 const engine::Json* RecordReader::Get(std::string_view key) const {
@@ -25,17 +27,16 @@ void RecordReader::Read(std::string_view key, bool& out) {
 
 void RecordReader::Read(std::string_view key, int& out) {
     if (const engine::Json* v = Get(key)) {
-        if (v->is_number_integer()) out = v->get<int>();
-        else if (v->is_number_float() && v->get<double>() == static_cast<double>(static_cast<int>(v->get<double>())))
-            out = static_cast<int>(v->get<double>());
+        // Whole numbers that fit an int; a fraction or a number past an int's range is bad.
+        int whole = 0;
+        if (v->is_number() && engine::WholeInt(v->get<double>(), whole) && whole == v->get<double>()) out = whole;
         else MarkBad(key);
     }
 }
 
 void RecordReader::Read(std::string_view key, float& out) {
     if (const engine::Json* v = Get(key)) {
-        if (v->is_number()) out = v->get<float>();
-        else MarkBad(key);
+        if (!engine::JsonFloat(*v, out)) MarkBad(key);
     }
 }
 
@@ -66,19 +67,20 @@ void RecordReader::Read(std::string_view key, std::vector<std::string>& out) {
 
 bool RecordReader::ToVec3(const engine::Json& value, engine::Vec3& out) {
     if (!value.is_array() || value.size() < 2 || value.size() > 3) return false;
-    for (const engine::Json& e : value)
-        if (!e.is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 0.0f};
+    float xyz[3] = {0, 0, 0};
+    for (size_t i = 0; i < value.size(); ++i)
+        if (!engine::JsonFloat(value[i], xyz[i])) return false;
+    out = {xyz[0], xyz[1], xyz[2]};
     return true;
 }
 
 bool RecordReader::ToColor(const engine::Json& value, engine::Color& out) {
     if (value.is_string()) return engine::Color::Parse(value.get<std::string>().c_str(), out);
     if (!value.is_array() || value.size() < 3 || value.size() > 4) return false;
-    for (const engine::Json& e : value)
-        if (!e.is_number()) return false;
-    out = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
-           value.size() == 4 ? value[3].get<float>() : 1.0f};
+    float rgba[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < value.size(); ++i)
+        if (!engine::JsonFloat(value[i], rgba[i])) return false;
+    out = {rgba[0], rgba[1], rgba[2], rgba[3]};
     return true;
 }
 

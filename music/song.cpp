@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/resources/json_numbers.h"
 #include "engine/render/texture.h"
 #include "foundation/string_utils.h"
 #include "ui/swap_character_select.h"
@@ -24,7 +25,7 @@ void Read(const engine::Json& j, const char* name, bool& out) {
     if (auto it = j.find(name); it != j.end() && it->is_boolean()) out = it->get<bool>();
 }
 void Read(const engine::Json& j, const char* name, float& out) {
-    if (auto it = j.find(name); it != j.end() && it->is_number()) out = it->get<float>();
+    if (auto it = j.find(name); it != j.end()) engine::JsonFloat(*it, out);
 }
 void Read(const engine::Json& j, const char* name, int& out) {
     if (auto it = j.find(name); it != j.end() && it->is_number_integer()) out = it->get<int>();

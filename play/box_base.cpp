@@ -12,6 +12,7 @@
 #include "music/map_data.h"
 #include "play/game_controller.h"
 #include "play/object_pool.h"
+#include "ui/image_animate.h"
 
 namespace {
 
@@ -162,14 +163,42 @@ void BoxBase::ApplyLaneSprites(int laneIndex) {
     const auto& heads = opponentStyle ? iconSpriteListOpponent : iconSpriteList;
     const auto& bodies = opponentStyle ? lineSpriteListOpponent : lineSpriteList;
     const auto& ends = opponentStyle ? lineEndSpriteListOpponent : lineEndSpriteList;
-    SetSprite(icon.get(), heads, laneIndex);
-    SetSprite(line.get(), bodies, laneIndex);
-    SetSprite(lineEnd.get(), ends, laneIndex);
-    SetSprite(lineClone.get(), bodies, laneIndex);
-    SetSprite(lineCloneEnd.get(), ends, laneIndex);
+    if (const NoteSpriteList* frames = object()->GetComponent<NoteSpriteList>()) {
+        const auto& headFrames = opponentStyle ? frames->iconSpriteListOpponent : frames->iconSpriteList;
+        const auto& bodyFrames = opponentStyle ? frames->lineSpriteListOpponent : frames->lineSpriteList;
+        const auto& endFrames = opponentStyle ? frames->lineEndSpriteListOpponent : frames->lineEndSpriteList;
+        SetSpriteOrAnimation(icon.get(), heads, headFrames, laneIndex);
+        for (engine::SpriteRenderer* body : {line.get(), lineClone.get()})
+            SetSpriteOrAnimation(body, bodies, bodyFrames, laneIndex);
+        for (engine::SpriteRenderer* end : {lineEnd.get(), lineCloneEnd.get()})
+            SetSpriteOrAnimation(end, ends, endFrames, laneIndex);
+    } else {
+        SetSprite(icon.get(), heads, laneIndex);
+        SetSprite(line.get(), bodies, laneIndex);
+        SetSprite(lineEnd.get(), ends, laneIndex);
+        SetSprite(lineClone.get(), bodies, laneIndex);
+        SetSprite(lineCloneEnd.get(), ends, laneIndex);
+    }
     SetVisible(line.get(), isShowNote);
     SetVisible(lineEnd.get(), isShowNote);
     ShowHead(isShowNote);
+}
+
+void BoxBase::SetSpriteOrAnimation(engine::SpriteRenderer* renderer, const std::vector<engine::SpritePtr>& sprites,
+                                   const NoteSpriteList::Sequences& frames, int laneIndex) {
+    if (!renderer) return;
+    ImageAnimate* animate = renderer->object()->GetComponent<ImageAnimate>();
+    const bool hasFrames = laneIndex >= 0 && laneIndex < static_cast<int>(frames.size()) &&
+                           !frames[static_cast<size_t>(laneIndex)].empty();
+    if (animate && hasFrames) {
+        animate->spriteList = frames[static_cast<size_t>(laneIndex)];
+        // The lane's own picture at once, not the last placement's until the next frame comes round.
+        animate->UpdateSprite(animate->frameIndex());
+        return;
+    }
+    // A recycled box's animator would otherwise go on playing another lane's frames over this picture.
+    if (animate) animate->spriteList.clear();
+    SetSprite(renderer, sprites, laneIndex);
 }
 
 void BoxBase::ShowHead(bool shown) { SetVisible(icon.get(), shown); }

@@ -21,6 +21,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/task/task.h"
+#include "play/note_sprite_list.h"
 #include "play/touched_state.h"
 
 class GameController;
@@ -133,6 +134,10 @@ public:
     // The far end has crossed the perfect line.
     bool IsTailPastPerfectLine() const;
     void ApplyLaneSprites(int lane);
+    // A renderer with a frame animator plays frames[lane] when the lane has frames; any other
+    // renderer (or lane) shows sprites[lane]. A lane outside both keeps the renderer's picture.
+    static void SetSpriteOrAnimation(engine::SpriteRenderer* renderer, const std::vector<engine::SpritePtr>& sprites,
+                                     const NoteSpriteList::Sequences& frames, int lane);
     // The pool it goes back to (none once its level is gone).
     ObjectPool* pool() const { return gameController ? pool_ : nullptr; }
 

@@ -16,6 +16,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "engine/services/haptics.h"
+#include "engine/services/video_clip_player.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
@@ -35,6 +36,7 @@
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/note_mapping_data.h"
+#include "music/player_health2.h"
 #include "music/song.h"
 #include "music/video_site_video_player.h"
 #include "play/box_base.h"
@@ -45,6 +47,7 @@
 #include "play/game_play_record_message.h"
 #include "play/game_ui.h"
 #include "play/in_game_animation_control.h"
+#include "play/music_time_bar.h"
 #include "play/note_theme_data.h"
 #include "play/text_score_bonus_effect.h"
 #include "play/tutorial_controller.h"
@@ -54,6 +57,7 @@
 #include "services/ads_manager.h"
 #include "services/game_event_tracker.h"
 #include "ui/common_popup.h"
+#include "ui/dialog.h"
 #include "ui/image_animate.h"
 #include "ui/player_counters.h"
 #include "ui/random_util.h"
@@ -179,6 +183,8 @@ void GameController::Start() {
         FailLoading("The session has no song at index " + std::to_string(session->currentSongId));
         return;
     }
+    // The menus' banner stays into the level only where the in-game rule keeps it.
+    if (AdsManager* ads = AdsManager::Current()) ads->hideBannerView(false);
     initGame(song, "", false);
     if (GameUI* ui = gameUI.get()) ui->UpdateScoreInfo();
     AudioManager2::Instance()->StopBGM();
@@ -186,6 +192,7 @@ void GameController::Start() {
 }
 
 void GameController::OnDestroy() {
+    HoldAnimations(false);
     engine::Tweens::Kill(this);
     if (HealthBar* bar = healthBar.get()) bar->onDie.RemoveListener(dieListener_);
     if (MusicController* music = musicController.get()) music->Dispose();
@@ -196,9 +203,15 @@ void GameController::OnApplicationPause(bool paused) {
     if (!setUp_) return;
     if (GameStatic* prefs = GameStatic::ins.get(); prefs && prefs->currentScreen != ScreenType::GAME_SCREEN) return;
     if (paused) {
-        if (gameState == GameState::PLAYING) PauseGame();
+        // Wherever the level's clock runs ahead of the silenced music, the level pauses.
+        if (gameState == GameState::PLAYING || (gameState == GameState::PREPARING && isStarted) || reviving_)
+            PauseGame();
+        else if (animationTask.IsRunning() &&
+                 (gameState == GameState::PRE_GAME_OVER || gameState == GameState::GAME_OVER))
+            HoldAnimations(true);
         return;
     }
+    HoldAnimations(false);
     if (gameState == GameState::PAUSE) {
         // Whoever paused, play goes on; the pause panel goes with the pause.
         if (GameUI* ui = gameUI.get()) ui->HidePausePanel();
@@ -214,7 +227,7 @@ void GameController::initGame(std::shared_ptr<Song> song, const std::string& /*t
     songID = song->id;
     isDataSwap = song->isDataSwap;
     LoadLineSettings();
-    loadTask_ = StartTask(LoadGame(song));
+    loadTask_ = StartTask(LoadGameOrFail(song));
     if (session && session->currentSongId == 0 && session->gameMode == GameMode::StoryMode && !isNoteDownToUp &&
         !isTwoDravikMode && !object()->GetComponent<TutorialController>())
         object()->AddComponent<TutorialController>();
@@ -339,6 +352,7 @@ engine::Task GameController::StartPlayAfterDelay(float seconds, bool isResume) {
     if (gameState == GameState::PAUSE) co_return;
     if (GameUI* ui = gameUI.get()) ui->EndAnimation();
     gameState = GameState::PLAYING;
+    reviving_ = false;
     MusicController* music = musicController.get();
     if (isResume) {
         if (music) music->PlayMusic();
@@ -445,11 +459,26 @@ void GameController::PrefetchStagePictures() {
     if (!MapDataLoader::PrefetchPictures(song->id + suffix)) MapDataLoader::PrefetchPictures(song->id);
 }
 
+engine::Task GameController::LoadGameOrFail(std::shared_ptr<Song> song) {
+    const std::string id = song ? song->id : std::string();
+    std::string why;
+    try {
+        co_await LoadGame(std::move(song));
+    } catch (const std::exception& e) {
+        why = e.what();
+    } catch (...) {
+        why = "an unknown error";
+    }
+    // A load that stopped halfway would leave the level waiting for ever.
+    if (!why.empty()) FailLoading("The level of " + id + " stopped loading: " + why);
+}
+
 engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     LevelController* session = Session();
     const int difficulty = SessionDifficulty();
     const std::string suffix = DifficultySuffix(difficulty);
     mapInUseId = engine::Prefs::GetString(kMapInUseKey, kDefaultMap);
+    chosenStageInUse_ = false;
     engine::Handle<MapData> characterMap;
 
     if (engine::Object* holder = background.get()) {
@@ -509,6 +538,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
                             events->listNoteEvents = songEvents->listNoteEvents;
                         }
                         mapData = chosenData;
+                        chosenStageInUse_ = true;
                     }
                 }
             }
@@ -855,21 +885,67 @@ engine::Task GameController::LoadTapArea() {
     OnTapAreaLoaded();
 }
 
-void GameController::LoadCustomHealthBar(MapData* map) {
-    HealthBar* current = healthBar.get();
-    if (!map || !map->healthBarCustom || !current) return;
-    engine::Object* old = current->object();
-    engine::Object* copy = engine::World::Instantiate(map->healthBarCustom.get(), old->parent(), false);
+namespace {
+
+// A stage's own bar in the place of the HUD's: under the same parent, at the same
+// scale, position and sibling index. The HUD's bar is hidden.
+engine::Object* CopyInPlaceOf(const engine::Object* source, engine::Object* old, bool hidden) {
+    engine::Object* copy = engine::World::Instantiate(source, old->parent(), false);
     copy->transform().SetLocalScale(old->transform().localScale());
     copy->transform().SetLocalPosition(old->transform().localPosition());
     copy->SetSiblingIndex(old->GetSiblingIndex());
-    copy->SetActive(false);
+    copy->SetActive(!hidden);
     old->SetActive(false);
-    if (HealthBar* bar = copy->GetComponent<HealthBar>()) healthBar = bar;
+    return copy;
 }
 
-// The song time bar is a HUD widget; a stage's own bar takes its place with the HUD.
-void GameController::LoadCustomTimeBar() {}
+// The copy takes the HUD's place for the first play object carrying a T, so the HUD shows
+// and hides the stage's bar from now on, never the old one.
+template <typename T>
+void ReplaceInPlayHud(GameUI* ui, engine::Object* copy) {
+    if (!ui) return;
+    for (auto& entry : ui->listStartGame)
+        if (engine::Object* o = entry.get(); o && o->GetComponent<T>()) {
+            entry = copy;
+            return;
+        }
+}
+
+bool IsPartOfAStage(const engine::Object* o) {
+    for (; o; o = o->parent())
+        if (o->GetComponent<MapData>()) return true;
+    return false;
+}
+
+// The scene's song time bar: the HUD's, else any other that is not a stage's own template
+// (the settings may have hidden it).
+MusicTimeBar* SceneTimeBar(const GameUI* ui) {
+    if (ui)
+        for (const auto& entry : ui->listStartGame)
+            if (const engine::Object* o = entry.get())
+                if (MusicTimeBar* bar = o->GetComponent<MusicTimeBar>()) return bar;
+    for (MusicTimeBar* bar : engine::World::FindObjectsOfType<MusicTimeBar>(true))
+        if (!IsPartOfAStage(bar->object())) return bar;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameController::LoadCustomHealthBar(MapData* map) {
+    HealthBar* current = healthBar.get();
+    if (!map || !map->healthBarCustom || !current) return;
+    engine::Object* copy = CopyInPlaceOf(map->healthBarCustom.get(), current->object(), true);
+    if (HealthBar* bar = copy->GetComponent<HealthBar>()) healthBar = bar;
+    ReplaceInPlayHud<HealthBar>(gameUI.get(), copy);
+}
+
+void GameController::LoadCustomTimeBar() {
+    MapData* map = mapData.get();
+    MusicTimeBar* current = SceneTimeBar(gameUI.get());
+    if (!map || !map->timeBarCustom || !current) return;
+    engine::Object* copy = CopyInPlaceOf(map->timeBarCustom.get(), current->object(), false);
+    ReplaceInPlayHud<MusicTimeBar>(gameUI.get(), copy);
+}
 
 void GameController::LoadCustomCharacterHealthBar(Character* player, Character* opponent) {
     HealthBar* bar = healthBar.get();
@@ -878,6 +954,24 @@ void GameController::LoadCustomCharacterHealthBar(Character* player, Character* 
         if (engine::Image* half = bar->myHealthImage.get()) half->color = player->healthBarColor;
     if (opponent && opponent->isCustomHealthBarColor)
         if (engine::Image* half = bar->opHealthImage.get()) half->color = opponent->healthBarColor;
+}
+
+std::string GameController::DialogueKey() const {
+    // A chosen stage that could not be loaded left the song's own in use, and its story with it.
+    return chosenStageInUse_ && !mapInUseId.empty() && mapInUseId != kDefaultMap ? mapInUseId : songID;
+}
+
+void GameController::ShowSingersIn(Dialog& dialog) const {
+    const MapData* stage = mapData.get();
+    if (!stage) return;
+    auto face = [](engine::Object* portrait, const Character* singer) {
+        auto* image = portrait ? portrait->GetComponent<engine::Image>() : nullptr;
+        if (!image || !singer || !singer->icon) return;
+        image->SetSprite(singer->icon);
+        image->color = engine::Color::White();
+    };
+    face(dialog.opPlayer.get(), stage->opPlayer.get());
+    face(dialog.myPlayer.get(), stage->myPlayer.get());
 }
 
 engine::Task GameController::RunAnimation(engine::Object* animation) {
@@ -897,6 +991,16 @@ engine::Task GameController::RunAnimation(engine::Object* animation) {
         const float speed = animator->speed() > 0 ? animator->speed() : 1.0f;
         co_await engine::WaitSeconds(animator->clipLength() / speed);
         if (engine::Object* o = target.get()) o->SetActive(false);
+        co_return;
+    }
+    if (auto* dialog = animation->GetComponent<Dialog>()) {
+        ShowSingersIn(*dialog);
+        dialog->Load("maps/" + DialogueKey() + "Dialogue", nullptr);
+        // Closed by its last line, a skip or a missing text alike.
+        co_await engine::WaitUntil([target] {
+            const engine::Object* o = target.get();
+            return !o || !o->activeInHierarchy();
+        });
         co_return;
     }
     if (auto* video = animation->GetComponent<VideoSiteVideoPlayer>()) {
@@ -923,6 +1027,27 @@ engine::Task GameController::RunAnimation(engine::Object* animation) {
             }
         }
         activeVideoPlayer.reset();
+        co_return;
+    }
+    if (auto* clip = animation->GetComponent<engine::VideoClipPlayer>()) {
+        animation->SetActive(true);
+        clip->targetCamera = mainCamera ? mainCamera.get() : engine::Camera::main();
+        clip->Prepare();
+        engine::Handle<engine::VideoClipPlayer> c(clip);
+        const double giveUp = engine::Time::realtimeSinceStartup() + kVideoReadySeconds;
+        co_await engine::WaitUntil([c, giveUp] {
+            return !c || c->isPrepared() || c->hasLoadError() || engine::Time::realtimeSinceStartup() > giveUp;
+        });
+        engine::VideoClipPlayer* ready = c.get();
+        // A clip that cannot be opened is passed over.
+        if (ready && ready->isPrepared()) {
+            ready->Play();
+            co_await engine::WaitSeconds(static_cast<float>(ready->length()));
+        }
+        if (engine::VideoClipPlayer* done = c.get()) {
+            done->Stop();
+            done->object()->SetActive(false);
+        }
         co_return;
     }
     engine::Log::Error(kBadAnimation);
@@ -1508,14 +1633,13 @@ TouchedState GameController::GetTouchedState(BoxBase* box) {
 
 void GameController::HandleEmptyTap(engine::Vec2 worldPoint, const std::vector<BoxBase*>& touched) {
     if (!touched.empty() || !IsPressLine(worldPoint.y)) return;
-    int lane = GetLanePress(worldPoint.x);
-    // A press beside the lanes is not a lane press.
-    if (lane >= 0)
-        if (engine::Object* anchor = defaulBoxPos[static_cast<size_t>(lane)].get())
-            if (std::fabs(anchor->transform().position().x - worldPoint.x) > BoxBase::SIZE_X + BoxBase::EXTRA_X)
-                lane = -1;
+    const int lane = GetLanePress(worldPoint.x);
     if (lane < 0 || lane >= kLanes) return;
+    // Every press counts for its nearest lane in the record, even one beside the lanes.
     if (std::shared_ptr<GamePlayRecord> record = PlayRecord()) record->OnPressedLane(lane);
+    // A press beside the lanes is no wrong tap.
+    if (engine::Object* anchor = defaulBoxPos[static_cast<size_t>(lane)].get())
+        if (std::fabs(anchor->transform().position().x - worldPoint.x) > BoxBase::SIZE_X + BoxBase::EXTRA_X) return;
     if (HasMissedBoxPending()) return;
     MissPressButton(lane, isNoteDownToUp);
 }
@@ -1880,6 +2004,11 @@ void GameController::SkipAnimation() {
         if (!marker->canIgnore) break;
         marker->isPlayed = true;
     }
+    StopAnimationTask();
+    animationTask = StartTask(PlayRemainingAnimations());
+}
+
+void GameController::StopAnimationTask() {
     animationTask.Stop();
     // A video cut short stops here; a later app resume must not start it again.
     if (VideoSiteVideoPlayer* video = activeVideoPlayer.get()) {
@@ -1887,7 +2016,18 @@ void GameController::SkipAnimation() {
         video->object()->SetActive(false);
     }
     activeVideoPlayer.reset();
-    animationTask = StartTask(PlayRemainingAnimations());
+}
+
+void GameController::SkipAnimationOld() {
+    StopAnimationTask();
+    if (MapData* stage = mapData.get())
+        for (const auto* list : {&stage->listStartAnimation, &stage->listEndAnimation, &stage->listLoseAnimation})
+            for (const auto& h : *list)
+                if (engine::Object* o = h.get(); o && o->activeSelf()) o->SetActive(false);
+    // The screen set back before the sequence's end action, which may bring up the result or the
+    // game-over screen and its banner.
+    if (GameUI* ui = gameUI.get()) ui->EndAnimation();
+    FinishAnimations();
 }
 
 engine::Task GameController::PlayRemainingAnimations() {
@@ -1914,8 +2054,9 @@ engine::Task GameController::PlayEndAnimations() { co_await PlayClosingAnimation
 
 engine::Task GameController::PlayLoseAnimations() { co_await PlayClosingAnimations([this] { LoseAnimationEnd(); }); }
 
-// The end and the lose animations alike: the view centred, the stage's closing music, then done.
+// The end and the lose animations alike: the banner up, the view centred, the stage's closing music, then done.
 engine::Task GameController::PlayClosingAnimations(std::function<void()> done) {
+    AdsManager::Instance()->showBannerView(false);
     if (GameUI* ui = gameUI.get()) ui->StartAnimation();
     FocusCharacter(nullptr);
     if (MapData* stage = mapData.get(); stage && stage->backgroundMusicEnd)
@@ -1931,6 +2072,7 @@ void GameController::EndAnimationEnd() {
         AudioManager2::Instance()->PlayBGMusic(stage->musicInst, true);
     LevelController* session = Session();
     if (session) session->ResetBoostEffect();
+    AdsManager::Instance()->showBannerView(false);
     const GameMode mode = session ? session->gameMode : GameMode::FreePlay;
     switch (mode) {
         case GameMode::FreePlay: {
@@ -1962,6 +2104,20 @@ void GameController::ShowResult() {
 }
 
 void GameController::OnEndAdShown(bool /*shown*/) { FinishPlayRecord(); }
+
+void GameController::KeepResult() {
+    if (resultKept_) return;
+    resultKept_ = true;
+    LevelController* session = Session();
+    if (!session) return;
+    session->AddScore(score);
+    if (session->IsClearWeek()) {
+        nextWeekOpened_ = session->CanUnlockNextWeek();
+        session->OpenNextWeek();
+    }
+    // A phone may kill the game on this screen without a word.
+    engine::Prefs::Save();
+}
 
 void GameController::PreGameOver() {
     const LevelController* session = Session();
@@ -2006,10 +2162,11 @@ void GameController::gameOver() {
     if (GameUI* ui = gameUI.get()) ui->ShowGameOverScreen(stage ? stage->animCustomGameOver.get() : nullptr);
     PushLostGameActivity();
     if (LevelController* session = Session()) {
-        session->AddScore(score);
+        session->AddScore(score, false);
         session->ResetBoostEffect();
         session->ResetCustomSong();
     }
+    AdsManager::Instance()->showBannerView(false);
     FinishLevel();
 }
 
@@ -2017,6 +2174,8 @@ void GameController::Revival(bool halfHealth) {
     revivalOffered_ = false;
     if (LevelController* session = Session()) ++session->numRevival;
     if (HealthBar* bar = healthBar.get()) bar->SetPlayerHealth(halfHealth ? bar->MAX_HEALTH * 0.5f : bar->MAX_HEALTH);
+    // A stage's second health counter comes back whole either way.
+    if (PlayerHealth2* second = PlayerHealth2::ins.get()) second->RecoverFull();
     rewoundSeconds_ = 0;
     if (MusicController* music = musicController.get()) {
         // Never before the song's start: the lanes go back by what the music really went back.
@@ -2025,7 +2184,9 @@ void GameController::Revival(bool halfHealth) {
         music->SetTimePlayMusic(to);
         rewoundSeconds_ = now - to;
     }
-    StartTask(ReviveLater());
+    reviving_ = true;
+    rewindPending_ = true;
+    reviveTask_ = StartTask(ReviveLater());
 }
 
 engine::Task GameController::ReviveLater() {
@@ -2034,6 +2195,7 @@ engine::Task GameController::ReviveLater() {
 }
 
 void GameController::ResumeAfterRevival() {
+    rewindPending_ = false;
     // Lost before the music began: the boxes go back to the start of their first travel.
     const float d = musicStarted_ ? rewoundSeconds_ + timeMoving : std::max(0.0f, generationTime);
     generationTime -= d;
@@ -2047,6 +2209,11 @@ void GameController::ResumeAfterRevival() {
     musicStarted_ = false;
     travelStartGeneration_ = -1;
     startGame(0);
+}
+
+int GameController::GetGameStarByNotePass(int noteIndex) {
+    MusicController* music = musicController.get();
+    return music ? music->GetGameStarByNotePass(noteIndex) : 0;
 }
 
 void GameController::TrackLevelComplete() {
@@ -2066,13 +2233,15 @@ void GameController::TrackLevelFail() {
 // ---- Pause, resume and time skipping ----
 
 void GameController::PauseGame() {
-    // Only play and the countdown pause; a level that has ended stays ended.
-    if (gameState != GameState::PLAYING && gameState != GameState::PREPARING && gameState != GameState::PAUSE_TUTORIAL)
+    // Only play, the countdown and a revival on its way back pause; a level that has ended stays ended.
+    if (gameState != GameState::PLAYING && gameState != GameState::PREPARING &&
+        gameState != GameState::PAUSE_TUTORIAL && !(gameState == GameState::GAME_OVER && reviving_))
         return;
     if (gameState != GameState::PAUSE_TUTORIAL) {
         gameState = GameState::PAUSE;
         // The countdown under way ends here; the resume runs a new one.
         startTask_.Stop();
+        reviveTask_.Stop();
         if (GameUI* ui = gameUI.get()) ui->StopGameCount();
     }
     if (MusicController* music = musicController.get()) music->PauseMusic();
@@ -2081,8 +2250,10 @@ void GameController::PauseGame() {
 void GameController::ResumeGame() {
     if (gameState != GameState::PAUSE) return;
     gameState = GameState::PREPARING;
+    // A revival paused before its rewind takes the lanes back first, then counts down.
+    if (rewindPending_) ResumeAfterRevival();
     // A pause before the music began resumes the boxes' travel, not the music.
-    if (isStarted) StartCountDown(musicStarted_);
+    else if (isStarted) StartCountDown(musicStarted_);
     else startGame(1);
     AdsManager::Instance()->hideBannerView(false);
 }
@@ -2120,6 +2291,20 @@ void GameController::SkipTime(float seconds) {
 
 void GameController::DebugSkipTimeStatic(float seconds) {
     if (GameController* level = THIS.get()) level->DebugSkipTime(seconds);
+}
+
+void GameController::HoldAnimations(bool hold) {
+    if (hold == animationsHeld_) return;
+    animationsHeld_ = hold;
+    // The game clock stands still, and with it the sequence's waits and animators, as the
+    // music does while the app is away; real-time screens are not touched.
+    if (hold) {
+        heldTimeScale_ = engine::Time::timeScale();
+        engine::Time::SetTimeScale(0);
+        if (VideoSiteVideoPlayer* video = activeVideoPlayer.get()) video->Pause();
+    } else {
+        engine::Time::SetTimeScale(heldTimeScale_);
+    }
 }
 
 // ---- Transitions and resets ----
@@ -2160,7 +2345,7 @@ void GameController::NextLevel() {
     gameState = GameState::PRE_GAME_OVER;
     TrackLevelComplete();
     LevelController* session = Session();
-    if (session) session->AddScore(score);
+    if (session && !resultKept_) session->AddScore(score);
     std::shared_ptr<Song> next = session ? session->NextSong() : nullptr;
     AudioManager2::Instance()->PlaySFX("confirmMenu");
     if (!next) {
@@ -2198,7 +2383,7 @@ void GameController::PreviousLevel() {
     leaving_ = true;
     gameState = GameState::PRE_GAME_OVER;
     LevelController* session = Session();
-    if (session) session->AddScore(score);
+    if (session && !resultKept_) session->AddScore(score);
     // Decided before loading: a held load left behind would block the way home.
     if (!session || !session->PreviousSong()) {
         GoToHome();

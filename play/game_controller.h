@@ -47,6 +47,7 @@ class MapData;
 class MusicController;
 class TextScoreBonusEffect;
 class VideoSiteVideoPlayer;
+class Dialog;
 struct ChartRow;
 struct Song;
 namespace Vorn {
@@ -261,6 +262,8 @@ public:
 
     // ---- Loading ----
     virtual engine::Task LoadGame(std::shared_ptr<Song> song);
+    // LoadGame, with whatever stops it midway (a reader's exception) ending the load as a failure.
+    engine::Task LoadGameOrFail(std::shared_ptr<Song> song);
     virtual engine::Task LoadMyPlayer(MapData* characterMap);
     virtual engine::Task LoadGFPlayer(MapData* characterMap);
     virtual engine::Task LoadOPPlayer(MapData* characterMap);
@@ -270,6 +273,9 @@ public:
     // Each half of the health bar takes its character's own colour when the character asks for it.
     virtual void LoadCustomCharacterHealthBar(Character* player, Character* opponent);
     engine::Task RunAnimation(engine::Object* animation);
+    // Whose story a dialogue of the stage tells: the stage the player chose, when it is the one
+    // in use, else the song's. Its text is "maps/" + key + "Dialogue".
+    std::string DialogueKey() const;
     // Loading stops: the player is told and led back to the menus.
     void FailLoading(const std::string& why);
 
@@ -373,6 +379,13 @@ public:
     void ResumeAfterRevival();
     virtual void EndAnimationEnd();
     virtual void ShowResult();
+    // The result or week-clear screen opens on a won level: its score reaches the session and the
+    // high scores, a cleared week opens the next one, and the store is saved, all once, so the
+    // player keeps them however the screen is left (quitting the game included).
+    void KeepResult();
+    bool isResultKept() const { return resultKept_; }
+    // This level's clear opened the next story week (the week-clear screen names it).
+    bool isNextWeekOpened() const { return nextWeekOpened_; }
     void OnEndAdShown(bool shown);
     virtual void TrackLevelComplete();
     virtual void TrackLevelFail();
@@ -383,6 +396,10 @@ public:
     // The skip button of the animations: passes what may be passed, plays the rest.
     void SkipAnimation();
     engine::Task PlayRemainingAnimations();
+    // The older skip: every sequence ends at once, its objects hidden and its end action run.
+    void SkipAnimationOld();
+    // Stars by how far the song got: the music controller's answer.
+    int GetGameStarByNotePass(int noteIndex);
 
     // ---- Pause, resume, time skipping ----
     virtual void PauseGame();
@@ -462,9 +479,15 @@ private:
     void LinkNeighbourBoxes(const std::vector<BoxBase*>& group);
     void ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& group);
     void RememberRestingLines();
+    // The closing animations and every game-clock wait stop, or go on.
+    void HoldAnimations(bool hold);
     void FinishLevel();
     // The running sequence is over: its handle and end action are cleared before the action runs.
     void FinishAnimations();
+    // Stops the running sequence and any video it had under way.
+    void StopAnimationTask();
+    // The stage's singers' faces in a dialogue box's portraits.
+    void ShowSingersIn(Dialog& dialog) const;
 
     std::shared_ptr<GamePlayRecord> playRecord_;
     engine::Handle<engine::Object> defaultTextEffect_;
@@ -476,9 +499,16 @@ private:
     bool lostReported_ = false;
     bool musicStarted_ = false;
     bool leaving_ = false;
+    bool resultKept_ = false;
+    bool nextWeekOpened_ = false;
     bool homeRequested_ = false;
     bool nextLevelFinished_ = false;
     engine::TaskHandle startTask_;  // the countdown and the boxes' first travel
+    engine::TaskHandle reviveTask_;  // the half second between a revival and its rewind of the lanes
+    bool reviving_ = false;          // from a revival until play goes on
+    bool rewindPending_ = false;     // a revival whose lanes have not gone back yet
+    bool animationsHeld_ = false;    // the closing animations stand still while the app is away
+    float heldTimeScale_ = 1;
     float rewoundSeconds_ = 0;      // what the last revival really took off the music
     bool setUp_ = false;
     // generationTime when the boxes began their travel ahead of the music; below 0 when none is under way.
@@ -490,4 +520,5 @@ private:
     float touchLookBackSeconds_ = 0;
     std::map<const engine::Object*, engine::Handle<engine::Object>> preparedTemplates_;
     int dieListener_ = 0;
+    bool chosenStageInUse_ = false;  // the stage of mapInUseId replaced the song's
 };

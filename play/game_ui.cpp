@@ -1,11 +1,16 @@
 #include "play/game_ui.h"
 
+#include "engine/ui/panel.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/anim/animator.h"
+#include "engine/input/input.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
 #include "foundation/game_static.h"
@@ -63,6 +68,25 @@ GameController* GameUI::Level() {
 
 void GameUI::PlaySfx(std::string_view name) { AudioManager2::Instance()->PlaySFX(name); }
 
+void GameUI::Awake() {
+    if (object()->GetComponent<engine::Panel>()) return;
+    auto* keys = object()->AddComponent<engine::Panel>();
+    keys->keyboardFocus = false;
+    engine::Handle<GameUI> self(this);
+    keys->onBack = [self] {
+        if (GameUI* ui = self.get()) ui->OnBack();
+    };
+}
+
+void GameUI::OnBack() {
+    const engine::Object* skip = gButtonSkip.get();
+    if (skip && skip->activeInHierarchy()) {
+        if (GameController* level = Level()) level->SkipAnimation();
+        return;
+    }
+    if (engine::Button* pause = gButtonPause.get()) engine::Panel::Pressing(pause)();
+}
+
 void GameUI::Start() {
     if (engine::Object* skipTutorial = gButtonSkipTutorial.get()) {
         // Only the tutorial itself, told by its id: the list may put another song first.
@@ -71,6 +95,10 @@ void GameUI::Start() {
         skipTutorial->SetActive(session && session->gameMode == GameMode::StoryMode && song &&
                                 song->id == Song::TutorialId);
     }
+    // A stage that loaded within the level's first frame may have begun its opening already:
+    // the HUD stays down until it ends.
+    const GameController* level = Level();
+    if (level && level->animationTask.IsRunning()) return;
     RefreshHudVisibility();
 }
 
@@ -87,7 +115,12 @@ void GameUI::UpdateScoreInfo() {
     GameController* level = Level();
     LevelController* session = LevelController::ins.get();
     const auto song = session ? session->GetCurrentSong() : nullptr;
-    const double total = static_cast<double>(session ? session->currentScore : 0) + (level ? level->score : 0);
+    // A story week counts from 0: the weeks before it are not in this week's score.
+    const bool byWeek = session && song &&
+                        (session->gameMode == GameMode::StoryMode || session->gameMode == GameMode::EventMode);
+    const int before = !session ? 0 : byWeek ? session->GetWeekScore(song->GetSessionWeek()) : session->currentScore;
+    // A kept level's score is in the session's already.
+    const double total = static_cast<double>(before) + (level && !level->isResultKept() ? level->score : 0);
     info->text = FormatInfo(song ? song->singer : std::string(), song ? song->songName : std::string(),
                             level ? level->GetSpeedRate() : 1.0f, total, level ? level->missCount : 0,
                             level ? level->GetAccuracy() : 100.0f);
@@ -242,6 +275,7 @@ void GameUI::ShowGameOverScreen(engine::Animator* animator) {
 }
 
 void GameUI::ShowResultScreen() {
+    if (GameController* level = Level()) level->KeepResult();
     SetActive(gGameResult, true);
     SetActive(gButtonSkip, false);
     SetActive(gButtonSkipTutorial, false);
@@ -253,6 +287,7 @@ void GameUI::ShowResultScreen() {
 }
 
 void GameUI::ShowWeekClearScreen() {
+    if (GameController* level = Level()) level->KeepResult();
     SetActive(gWeekClear, true);
     SetActive(gGameResult, false);
     SetActive(gButtonSkipTutorial, false);

@@ -14,6 +14,7 @@
 #include "engine/task/task.h"
 
 namespace engine {
+class Button;
 class Animator;
 class Text;
 }  // namespace engine
@@ -37,6 +38,7 @@ public:
     engine::Handle<engine::Text> textInfo;
     engine::Handle<engine::Object> gButtonSkip;
     engine::Handle<engine::Object> gButtonSkipTutorial;  // may be absent
+    engine::Handle<engine::Button> gButtonPause;         // may be absent
     // The HUD of play: info line, health bar, song time bar, pause button...
     std::vector<engine::Handle<engine::Object>> listStartGame;
     engine::Handle<engine::Object> gGameResult;
@@ -75,6 +77,11 @@ public:
     static std::string FormatInfo(std::string_view singer, std::string_view songName, float speedRate,
                                   double totalScore, int misses, float accuracy);
 
+    // Escape in a level: the skip while an opening or ending runs, else the pause button.
+    void OnBack();
+
+    // In play the arrow keys are lanes: the HUD takes the keys as a panel that focuses nothing.
+    void Awake() override;
     void Start() override;
 
 protected:

@@ -1,12 +1,14 @@
 #include "play/game_ui_layout.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -28,7 +30,9 @@
 #include "play/music_time_bar.h"
 #include "play/replay_game.h"
 #include "play/vorn_game_result.h"
+#include "services/banner_area.h"
 #include "ui/canvas_scale_match_modifier.h"
+#include "ui/key_hints.h"
 #include "ui/shape_sprites.h"
 
 namespace {
@@ -115,6 +119,14 @@ Object* AddScreen(Object* root, const std::string& name, Vec2 cardSize, Object**
     *screenOut = screen->object();
     return card->object();
 }
+
+// The screen takes the keys while it is up: its first shown main button is
+// focused for Enter and Space, and Escape presses its way back when it shows one.
+void KeysTo(Object* screen, std::initializer_list<engine::Selectable*> main, engine::Button* back) {
+    engine::Panel::Add(screen, main, engine::Panel::Pressing(back));
+}
+
+engine::Button* ButtonOf(Object* o) { return o ? o->GetComponent<engine::Button>() : nullptr; }
 
 GameUI* UiOf(const engine::Handle<GameUI>& ui) { return ui.get(); }
 
@@ -263,9 +275,11 @@ void BuildRevivalOffers(Object* root, GameUI* ui) {
                                      });
     plain->btnFreeRevival = free->object();
     plain->btnRevival = paid->object();
-    AddButton(replayCard, "GiveUp", "GIVE UP", {0.5f, 0}, {0, 270}, {280, 48}, kFaint, Color::White(), [plainOffer] {
-        if (ReplayGame* p = plainOffer.get()) p->Skip();
-    });
+    engine::Button* giveUp = AddButton(replayCard, "GiveUp", "GIVE UP", {0.5f, 0}, {0, 270}, {280, 48}, kFaint,
+                                       Color::White(), [plainOffer] {
+                                           if (ReplayGame* p = plainOffer.get()) p->Skip();
+                                       });
+    KeysTo(replay, {free, paid}, giveUp);
     ui->gReplayScreen = replay;
 
     Object* replayAuto = nullptr;
@@ -281,9 +295,11 @@ void BuildRevivalOffers(Object* root, GameUI* ui) {
     auto* timer = count->object()->AddComponent<TimeCountDown>();
     timer->text = countText;
     automatic->txtCountDown = timer;
-    AddButton(autoCard, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 296}, {240, 46}, kFaint, Color::White(), [autoOffer] {
-        if (ReplayGame* p = autoOffer.get()) p->Skip();
-    });
+    engine::Button* noThanks = AddButton(autoCard, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 296}, {240, 46}, kFaint,
+                                         Color::White(), [autoOffer] {
+                                             if (ReplayGame* p = autoOffer.get()) p->Skip();
+                                         });
+    KeysTo(replayAuto, {noThanks}, noThanks);
     ui->gReplayAutoScreen = replayAuto;
 }
 
@@ -310,9 +326,11 @@ void BuildBoostOffer(Object* over, const char* name, const std::string& title, c
     };
     panel->onSkip = letIn;
     engine::Handle<RewardFullAutoShow> target(panel);
-    AddButton(card, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 262}, {240, 46}, kFaint, Color::White(), [target] {
-        if (RewardFullAutoShow* p = target.get()) p->Skip();
-    });
+    engine::Button* noThanks = AddButton(card, "NoThanks", "NO THANKS", {0.5f, 0}, {0, 262}, {240, 46}, kFaint,
+                                         Color::White(), [target] {
+                                             if (RewardFullAutoShow* p = target.get()) p->Skip();
+                                         });
+    KeysTo(offer, {noThanks}, noThanks);
 }
 
 void BuildGameOver(Object* root, GameUI* ui) {
@@ -337,9 +355,10 @@ void BuildGameOver(Object* root, GameUI* ui) {
                                                });
     controller->btnUnlockAndReplay = unlock;
     unlock->SetActive(false);
-    AddButton(card, "Home", "HOME", {0.5f, 0}, {0, 282}, {280, 48}, kFaint, Color::White(), [hud] {
+    engine::Button* home = AddButton(card, "Home", "HOME", {0.5f, 0}, {0, 282}, {280, 48}, kFaint, Color::White(), [hud] {
         if (GameUI* u = hud.get()) u->OnBtnHomeClick();
     });
+    KeysTo(over, {retry, ButtonOf(unlock)}, home);
     BuildBoostOffer(over, GameOverController::kHealthOffer, "HEALTH BOOST", "Twice the health for the next try",
                     [] {
                         if (LevelController* session = LevelController::ins.get()) session->isBoostHealth = true;
@@ -398,6 +417,7 @@ void BuildResult(Object* root, GameUI* ui) {
     screen->btnHome = AddButton(card, "Home", "HOME", {0.5f, 0}, {110, 526}, {140, 52}, kFaint, Color::White(),
                                 on(&VornGameResult::OnClickBtnHome))
                           ->object();
+    KeysTo(result, {ButtonOf(screen->btnNext.get()), ButtonOf(unlockNext)}, ButtonOf(screen->btnHome.get()));
     ui->gGameResult = result;
 }
 
@@ -420,9 +440,11 @@ void BuildWeekClear(Object* root, GameUI* ui) {
     screen->txtResult2 = next;
     screen->gUnlockWeek = unlock->object();
     unlock->object()->SetActive(false);
-    AddButton(card, "Continue", "CONTINUE", {0.5f, 0}, {0, 480}, {300, 60}, kPink, Color::White(), [self] {
-        if (VornWeekClear* s = self.get()) s->OnClickBtnContinue();
-    });
+    engine::Button* carryOn = AddButton(card, "Continue", "CONTINUE", {0.5f, 0}, {0, 480}, {300, 60}, kPink,
+                                     Color::White(), [self] {
+                                         if (VornWeekClear* s = self.get()) s->OnClickBtnContinue();
+                                     });
+    KeysTo(weekClear, {carryOn}, carryOn);
     ui->gWeekClear = weekClear;
 }
 
@@ -466,18 +488,27 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     built.fps = fpsRect->object()->AddComponent<FpsCounter>();
     built.fps->_fpsText = fpsText;
 
-    // Pause: its button, and the panel it opens.
+    // Pause: its button, and the panel it opens, which also tells the keys.
     Object* pauseScreen = nullptr;
-    Object* pauseCard = AddScreen(root, "PausePanel", {360, 300}, &pauseScreen);
+    Object* pauseCard = AddScreen(root, "PausePanel", {420, 400}, &pauseScreen);
     AddWord(pauseCard, "Title", "PAUSED", 56, kGold, {0.5f, 0}, {0, 62});
     engine::Handle<Object> pausePanel(pauseScreen);
-    AddButton(pauseCard, "Resume", "RESUME", {0.5f, 0}, {0, 150}, {240, 58}, kPink, Color::White(), [self, pausePanel] {
-        if (GameUI* u = UiOf(self)) u->OnPauseScreenPlayButtonClick(pausePanel.get());
-    });
+    engine::Button* resume = AddButton(pauseCard, "Resume", "RESUME", {0.5f, 0}, {0, 150}, {240, 58}, kPink,
+                                       Color::White(), [self, pausePanel] {
+                                           if (GameUI* u = UiOf(self)) u->OnPauseScreenPlayButtonClick(pausePanel.get());
+                                       });
     AddButton(pauseCard, "Exit", "EXIT", {0.5f, 0}, {0, 226}, {240, 50}, Color(1, 1, 1, 0.14f), Color::White(),
               [self] {
                   if (GameUI* u = UiOf(self)) u->OnPauseScreenExitButtonClick();
               });
+    RectTransform* keysRect = Place(pauseCard, "Keys", {0.5f, 0}, {0, 330}, {390, 96});
+    engine::Text* keys = AddText(keysRect, "", 16, Color(1, 1, 1, 0.8f));
+    keys->lineSpacing = 1.2f;
+    keys->horizontalOverflow = engine::Text::HorizontalOverflow::Wrap;
+    auto* keysText = keysRect->object()->AddComponent<LaneKeysText>();
+    keysText->text = keys;
+    keysText->after = std::string("Esc pauses and resumes  \u00b7  Enter presses\n") + KeyHints::kNoteDelay;
+    KeysTo(pauseScreen, {resume}, resume);
     built.pausePanel = pauseScreen;
 
     RectTransform* pause = Place(root, "PauseButton", {1, 0}, {-36, 36}, {48, 48});
@@ -490,6 +521,7 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     });
     for (float x : {-7.0f, 7.0f}) AddImage(Place(pause->object(), "Bar", {0.5f, 0.5f}, {x, 0}, {7, 20}), ShapeSprites::RoundedPanel(3), Color::White(), true);
     built.pauseButton = pause->object();
+    ui->gButtonPause = pauseButton;
 
     ui->listStartGame = {built.timeBar->object(), built.healthBar->object(), info->object(), pause->object()};
 
@@ -507,13 +539,23 @@ GameUILayout::Built GameUILayout::Build(const std::function<GameUI*(engine::Obje
     countDown->object()->SetActive(false);
     ui->gStartGameCountDown = countDown->object();
 
-    engine::Button* skip = AddButton(root, "SkipAnimation", "SKIP  >", {1, 1}, {-78, -48}, {124, 46},
+    // The bottom corners' buttons stand above the banner when one is up.
+    RectTransform* aboveBanner = RectTransform::Create("AboveBanner", root);
+    aboveBanner->Stretch();
+    RectTransform* bannerRoom = RectTransform::Create("BannerRoom", root);
+    bannerRoom->anchorMin = {0, 1};
+    bannerRoom->anchorMax = {1, 1};
+    bannerRoom->pivot = {0.5f, 1};
+    bannerRoom->anchoredPosition = {0, 0};
+    bannerRoom->sizeDelta = {0, 0};
+    bannerRoom->object()->AddComponent<BannerArea>()->listReposition.emplace_back(aboveBanner);
+    engine::Button* skip = AddButton(aboveBanner->object(), "SkipAnimation", "SKIP  >", {1, 1}, {-78, -48}, {124, 46},
                                      Color(kInk.r, kInk.g, kInk.b, 0.85f), Color::White(), [] {
                                          if (GameController* level = Level()) level->SkipAnimation();
                                      });
     skip->object()->SetActive(false);
     ui->gButtonSkip = skip->object();
-    engine::Button* skipTutorial = AddButton(root, "SkipTutorial", "SKIP TUTORIAL", {0, 1}, {98, -48}, {172, 46},
+    engine::Button* skipTutorial = AddButton(aboveBanner->object(), "SkipTutorial", "SKIP TUTORIAL", {0, 1}, {98, -48}, {172, 46},
                                              Color(kInk.r, kInk.g, kInk.b, 0.85f), kGold, [] {
                                                  // Past the tutorial, as if it were played: on to the first week.
                                                  if (GameController* level = Level()) level->NextLevel();

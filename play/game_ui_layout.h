@@ -18,6 +18,10 @@ class MusicTimeBar;
 class GameUILayout {
 public:
     static constexpr int kSortingOrder = 10;
+    // A stage's story box draws under the HUD and clear of the skip button at the
+    // bottom, so the skip stays in sight and in reach while the singers talk.
+    static constexpr int kStoryBoxSortingOrder = kSortingOrder - 1;
+    static constexpr float kStoryBoxLift = 56;
 
     struct Built {
         GameUI* ui = nullptr;

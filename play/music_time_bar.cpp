@@ -8,7 +8,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/game_static.h"
-#include "music/common_utils.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/song.h"
@@ -23,9 +22,26 @@ GameController* Level() {
 
 }  // namespace
 
+void MusicTimeBar::OnCloned(const engine::CloneMap& map) {
+    sliderTime = map.Map(sliderTime);
+    txtTimeLeft = map.Map(txtTimeLeft);
+    txtTime = map.Map(txtTime);
+    buttonSkipTime = map.Map(buttonSkipTime);
+}
+
+std::string MusicTimeBar::FormatTimeLeft(int seconds) {
+    seconds = std::max(0, seconds);
+    char buffer[32];
+    if (seconds >= 3600)
+        std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    else
+        std::snprintf(buffer, sizeof buffer, "%02d:%02d", seconds / 60, seconds % 60);
+    return buffer;
+}
+
 void MusicTimeBar::Start() {
     if (engine::Slider* slider = sliderTime.get()) slider->SetValueWithoutNotify(0);
-    if (engine::Text* left = txtTimeLeft.get()) left->text = "00:00";
+    if (engine::Text* left = txtTimeLeft.get()) left->text = FormatTimeLeft(0);
     // Only the authoring tools show the raw seconds.
     if (engine::Text* played = txtTime.get()) played->object()->SetActive(false);
     if (engine::Button* skip = buttonSkipTime.get()) skip->object()->SetActive(false);
@@ -46,7 +62,7 @@ void MusicTimeBar::Update() {
     // shows nothing left rather than a negative clock.
     const float left = length > 0 ? std::max(0.0f, length - played) : 0.0f;
     if (engine::Text* text = txtTimeLeft.get())
-        text->text = CommonUtils::FormatClockTime(static_cast<int>(std::ceil(left)));
+        text->text = FormatTimeLeft(static_cast<int>(std::ceil(left)));
     if (engine::Text* text = txtTime.get()) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%g", std::trunc(played * 10) / 10);

@@ -7,8 +7,11 @@
 #include "engine/log/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/resources/json_numbers.h"
 #include "engine/resources/resources.h"
 #include "music/record_reader.h"
+#include "play/note_sprite_list.h"
+#include "ui/image_animate.h"
 
 namespace {
 
@@ -48,11 +51,31 @@ struct SkinReader {
         return true;
     }
 
-    void Sequences(const char* key, NoteThemeData::LaneSequences& out) {
+    // The frames named by a prefix of "atlas", or of another sheet as "sheet.xml#prefix".
+    std::vector<engine::SpritePtr> SequenceOf(const std::string& prefix) const {
+        if (const size_t hash = prefix.find('#'); hash != std::string::npos)
+            return engine::Atlas::Load(prefix.substr(0, hash))->Sequence(prefix.substr(hash + 1));
+        if (atlas && !prefix.empty()) return atlas->Sequence(prefix);
+        return {};
+    }
+
+    bool Sequences(const char* key, NoteThemeData::LaneSequences& out) {
         std::array<std::string, NoteThemeData::kLanes> prefixes;
-        if (!Names(key, prefixes)) return;
-        for (size_t i = 0; i < out.size(); ++i)
-            if (atlas && !prefixes[i].empty()) out[i] = atlas->Sequence(prefixes[i]);
+        if (!Names(key, prefixes)) return false;
+        for (size_t i = 0; i < out.size(); ++i) out[i] = SequenceOf(prefixes[i]);
+        return true;
+    }
+
+    // A part's frames by lane, the opponent's taken from the player's when left out; false when neither is given.
+    bool Frames(const char* key, const char* opponentKey, NoteSpriteList::Sequences& player,
+                NoteSpriteList::Sequences& opponent) {
+        NoteThemeData::LaneSequences lanes;
+        const bool given = Sequences(key, lanes);
+        if (given) player.assign(lanes.begin(), lanes.end());
+        NoteThemeData::LaneSequences theirs;
+        if (Sequences(opponentKey, theirs)) opponent.assign(theirs.begin(), theirs.end());
+        else opponent = player;
+        return given || !opponent.empty();
     }
 };
 
@@ -61,6 +84,41 @@ engine::SpriteRenderer* Renderer(const char* name, engine::Object* parent, engin
     auto* r = o->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(std::move(sprite));
     return r;
+}
+
+// An animated skin's frames, as the record gives them.
+struct NoteFrames {
+    NoteSpriteList::Sequences icon, iconOpponent, line, lineOpponent, lineEnd, lineEndOpponent;
+};
+
+// An animated skin's note template: its frames beside the box, and a looping frame animator on every
+// renderer that has frames to play, for either side.
+void AddFrames(engine::Object* note, const NoteFrames& frames, bool headOnly, float frameSeconds) {
+    auto* list = note->AddComponent<NoteSpriteList>();
+    list->iconSpriteList = frames.icon;
+    list->iconSpriteListOpponent = frames.iconOpponent;
+    if (!headOnly) {
+        list->lineSpriteList = frames.line;
+        list->lineSpriteListOpponent = frames.lineOpponent;
+        list->lineEndSpriteList = frames.lineEnd;
+        list->lineEndSpriteListOpponent = frames.lineEndOpponent;
+    }
+    struct Part {
+        const char* name;
+        const NoteSpriteList::Sequences& player;
+        const NoteSpriteList::Sequences& opponent;
+    };
+    const Part parts[] = {{"icon", list->iconSpriteList, list->iconSpriteListOpponent},
+                          {"line", list->lineSpriteList, list->lineSpriteListOpponent},
+                          {"lineEnd", list->lineEndSpriteList, list->lineEndSpriteListOpponent}};
+    for (const Part& p : parts) {
+        engine::Object* part = note->Find(p.name);
+        if (!part || (p.player.empty() && p.opponent.empty())) continue;
+        auto* animate = part->AddComponent<ImageAnimate>();
+        animate->timeChange = frameSeconds;
+        animate->isLoop = true;
+        animate->autoPlay = true;
+    }
 }
 
 }  // namespace
@@ -97,10 +155,11 @@ NoteThemeData* NoteThemeData::Build(std::string_view id, engine::Object* parent,
     auto* theme = root->AddComponent<NoteThemeData>();
 
     if (const engine::Json* lanes = r.Get("lanes")) {
+        float read[kLanes] = {};
         bool ok = lanes->is_array() && lanes->size() == kLanes;
-        for (size_t i = 0; ok && i < kLanes; ++i) ok = (*lanes)[i].is_number();
+        for (size_t i = 0; ok && i < kLanes; ++i) ok = engine::JsonFloat((*lanes)[i], read[i]);
         if (ok)
-            for (size_t i = 0; i < kLanes; ++i) theme->lanes[i] = (*lanes)[i].get<float>();
+            for (size_t i = 0; i < kLanes; ++i) theme->lanes[i] = read[i];
         else
             r.MarkBad("lanes");
     }
@@ -117,6 +176,20 @@ NoteThemeData* NoteThemeData::Build(std::string_view id, engine::Object* parent,
     if (!skin.Sprites("longNoteLineEndOpponent", theme->lineEndSpriteListOpponent))
         theme->lineEndSpriteListOpponent = theme->lineEndSpriteList;
     skin.Sequences("splash", theme->splash);
+    NoteFrames frames;
+    bool animated = skin.Frames("shortNoteFrames", "shortNoteFramesOpponent", frames.icon, frames.iconOpponent);
+    animated = skin.Frames("longNoteLineFrames", "longNoteLineFramesOpponent", frames.line, frames.lineOpponent) ||
+               animated;
+    animated = skin.Frames("longNoteLineEndFrames", "longNoteLineEndFramesOpponent", frames.lineEnd,
+                           frames.lineEndOpponent) ||
+               animated;
+    float frameSeconds = kFrameSeconds;
+    r.Read("frameSeconds", frameSeconds);
+    if (!(frameSeconds > 0)) {
+        // A frame of no length would never change: the skin keeps its default pace.
+        r.MarkBad("frameSeconds");
+        frameSeconds = kFrameSeconds;
+    }
 
     engine::Object* area = engine::Object::Create("tapArea", root);
     for (int i = 0; i < kLanes; ++i) {
@@ -130,6 +203,10 @@ NoteThemeData* NoteThemeData::Build(std::string_view id, engine::Object* parent,
     Renderer("icon", hold, theme->iconSpriteList[0]);
     Renderer("line", hold, theme->lineSpriteList[0]);
     Renderer("lineEnd", hold, theme->lineEndSpriteList[0]);
+    if (animated) {
+        AddFrames(tap, frames, true, frameSeconds);
+        AddFrames(hold, frames, false, frameSeconds);
+    }
     // Templates stay hidden; copies are what play shows.
     for (engine::Object* o : {area, tap, hold}) o->SetActive(false);
     theme->tapArea = area;

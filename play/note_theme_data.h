@@ -4,7 +4,8 @@
 // stage's own tap area and templates for the skin the player chose.
 //
 // Content record "notes/<id>.json" (every member optional, lists by lane
-// 0 to 3; names are frames of "atlas", or full sprite references):
+// 0 to 3; names are frames of "atlas", or full sprite references, and frame
+// prefixes may name another sheet's frames as "sheet.xml#prefix"):
 //
 //   {
 //     "atlas": "notes/arrows.xml",
@@ -16,13 +17,19 @@
 //     "shortNoteOpponent": [...],                     the opponent's (the player's when left out)
 //     "longNoteLine": [...], "longNoteLineOpponent": [...],        long-note bodies
 //     "longNoteLineEnd": [...], "longNoteLineEndOpponent": [...],  long-note end caps
-//     "splash": ["splashLeft", ...]                   frame prefixes of the hit splash
+//     "splash": ["splashLeft", ...],                  frame prefixes of the hit splash
+//     "shortNoteFrames": ["pulseLeft", ...],          an animated skin: frame prefixes the heads play
+//     "shortNoteFramesOpponent": [...],               (the player's when left out), and the same
+//     "longNoteLineFrames": [...], "longNoteLineEndFrames": [...],   for bodies and end caps,
+//     "longNoteLineFramesOpponent": [...], "longNoteLineEndFramesOpponent": [...],
+//     "frameSeconds": 0.08                            how long each frame shows (default 0.1)
 //   }
 //
 // The skin object holds three inactive children: "tapArea" (one "laneN"
 // child with a sprite renderer per lane), "shortNote" (an "icon" renderer)
 // and "longNote" ("icon", "line" and "lineEnd" renderers); the level gives
-// the note templates their behaviour.
+// the note templates their behaviour. An animated skin's templates also carry
+// their frames (NoteSpriteList) and a frame animator on each part that plays.
 #include <array>
 #include <memory>
 #include <string_view>
@@ -44,6 +51,7 @@ class NoteThemeData : public engine::Cloneable<NoteThemeData> {
 public:
     static constexpr int kLanes = 4;
     static constexpr const char* kFolder = "notes/";
+    static constexpr float kFrameSeconds = 0.1f;
     using LaneSprites = std::array<engine::SpritePtr, kLanes>;
     using LaneSequences = std::array<std::vector<engine::SpritePtr>, kLanes>;
 

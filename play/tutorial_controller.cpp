@@ -5,14 +5,18 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
 #include "foundation/game_constants.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
 #include "music/song.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
+#include "ui/canvas_scale_match_modifier.h"
 #include "ui/dialog.h"
+#include "ui/key_hints.h"
 #include "ui/shape_sprites.h"
 #include "ui/show_animation.h"
 
@@ -23,6 +27,9 @@ constexpr int kHintOrder = 210;
 // The lesson box under the HUD's top lines, in canvas units.
 constexpr float kLessonTop = 160;
 constexpr float kLessonHeight = 224;
+// The keys' caption: under the HUD's top lines, where the lesson box goes, clear of the held note.
+constexpr int kKeysOrder = 40;
+constexpr float kKeysTop = 164;
 
 engine::Object* MakeMarker(const char* name, engine::SpritePtr sprite, engine::Color color, float lift) {
     engine::Object* root = engine::Object::Create(name);
@@ -69,6 +76,7 @@ void TutorialController::Start() {
 
 void TutorialController::OnDestroy() {
     DropHint();
+    if (engine::Text* keys = keysCaption.get()) engine::World::Destroy(keys->object()->parent()->parent());
     if (Dialog* box = dialog.get()) engine::World::Destroy(box->object()->parent() ? box->object()->parent() : box->object());
     if (!listening_) return;
     if (GameController* level = Controller()) {
@@ -95,6 +103,36 @@ void TutorialController::ShowHint(engine::Object* hint, float x) {
 void TutorialController::DropHint() {
     if (engine::Object* hint = hintObject.get()) engine::World::Destroy(hint);
     hintObject.reset();
+    if (engine::Text* keys = keysCaption.get()) keys->object()->parent()->SetActive(false);
+}
+
+void TutorialController::ShowKeys(int lane) {
+    engine::Text* caption = keysCaption.get();
+    if (!caption) {
+        engine::Canvas* canvas = engine::Canvas::Create("TutorialKeys", kKeysOrder);
+        canvas->object()->AddComponent<CanvasScaleMatchModifier>()->referenceSize = {540, 960};
+        engine::RectTransform* card = engine::RectTransform::Create("Card", canvas->object());
+        card->anchorMin = card->anchorMax = card->pivot = {0.5f, 0};
+        card->anchoredPosition = {0, kKeysTop};
+        card->sizeDelta = {480, 92};
+        auto* back = card->object()->AddComponent<engine::Image>();
+        back->SetSprite(ShapeSprites::RoundedPanel(20));
+        back->type = engine::Image::Type::Sliced;
+        back->color = engine::Color(0.05f, 0.02f, 0.1f, 0.78f);
+        back->raycastTarget = false;
+        engine::RectTransform* words = engine::RectTransform::Create("Words", card->object());
+        words->Stretch(10, 6, 10, 6);
+        caption = words->object()->AddComponent<engine::Text>();
+        caption->fontSize = 18;
+        caption->bold = true;
+        caption->alignment = engine::Alignment::Center;
+        caption->raycastTarget = false;
+        caption->lineSpacing = 1.1f;
+        keysCaption = caption;
+    }
+    caption->text = "Press <color=#FFD24A>" + KeyHints::LaneKey(lane) + "</color> as the note meets the line\n" +
+                    KeyHints::LaneKeys() + "\n<color=#B8B0D8>" + KeyHints::kNoteDelayShort + "</color>";
+    caption->object()->parent()->SetActive(true);
 }
 
 void TutorialController::OpenLesson(const std::string& textId, const char* fallback, std::function<void()> done) {
@@ -216,6 +254,7 @@ void TutorialController::Update() {
 void TutorialController::HoldUnderTheHand(BoxBase* box) {
     Controller()->PauseTutorial();
     ShowHint(CreateHand(), box->WorldX());
+    ShowKeys(box->lane);
 }
 
 void TutorialController::OnTouchBox(BoxBase* /*box*/) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Object;
+class Text;
 }
 class BoxBase;
 class Dialog;
@@ -35,6 +36,8 @@ public:
 
     // The hand or warning marker on screen.
     engine::Handle<engine::Object> hintObject;
+    // Under a held note: which key plays its lane, and the lanes' keys.
+    engine::Handle<engine::Text> keysCaption;
     bool isOpponentHintShown = false;
     bool isLongNoteHintShown = false;
     bool isWrongTapHintShown = false;
@@ -57,6 +60,7 @@ private:
     // The marker at x on the tap line; an older one goes.
     void ShowHint(engine::Object* hint, float x);
     void DropHint();
+    void ShowKeys(int lane);
     // Holds the song and opens a lesson box; done runs when it closes.
     void OpenLesson(const std::string& textId, const char* fallback, std::function<void()> done);
     // The box has come down to the press line, where a press is judged Perfect.

@@ -30,12 +30,11 @@ GameController* Level() {
 int VornWeekClear::WeekScore() {
     const LevelController* session = LevelController::ins.get();
     const GameController* level = Level();
-    const int levelScore = level ? level->score : 0;
+    const int levelScore = level && !level->isResultKept() ? level->score : 0;
     if (!session) return levelScore;
     const auto song = session->GetCurrentSong();
     // A score kept for another week (the one before, on a one-song week) is not this week's.
-    const bool sameWeek = song && session->weekScoreWeek == song->GetSessionWeek();
-    return (sameWeek ? session->weekScore : 0) + levelScore;
+    return (song ? session->GetWeekScore(song->GetSessionWeek()) : 0) + levelScore;
 }
 
 std::string VornWeekClear::NextWeekText(const std::string& singer, const std::vector<std::string>& songNames) {
@@ -61,7 +60,10 @@ engine::Task VornWeekClear::UpdateInfo() {
         Upper(song ? song->singer : std::string()) + " - " +
         Upper(VornGameResult::DifficultyName(session ? session->gameDifficultMode : DifficultMode::normal));
     const auto nextWeek = session ? session->GetWeekSong(week + 1) : std::vector<std::shared_ptr<Song>>{};
-    const bool opensNextWeek = !nextWeek.empty() && session->CanUnlockNextWeek();
+    // The level opened the week as this screen came up; without one, the session tells.
+    const GameController* level = Level();
+    const bool opens = level ? level->isNextWeekOpened() : session && session->CanUnlockNextWeek();
+    const bool opensNextWeek = !nextWeek.empty() && opens;
     if (engine::Text* t = txtResult.get()) t->text.clear();
     co_await engine::WaitRealSeconds(kEmptyWait);
     PlaySfx("confirmMenu");

@@ -27,8 +27,8 @@ public:
     bool isInfoShown = false;
     engine::Handle<NumberRunning> scoreCounter;  // may be absent
 
-    // The week's score with the song just won in it: the session adds the
-    // last song only when the player moves on.
+    // The week's score with the song just won in it (in the session's once
+    // the level kept its result).
     static int WeekScore();
     // "<color=#FBEF73>SINGER</color>\nSong A - Song B".
     static std::string NextWeekText(const std::string& singer, const std::vector<std::string>& songNames);

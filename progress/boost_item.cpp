@@ -71,8 +71,9 @@ void BoostItem::SetInUse(bool on) {
 
 void BoostItem::OnClick() {
     engine::Handle<BoostItem> self(this);
+    // No reward: the mark says whether the boost is on, which an earlier ad may have done.
     auto hide = [self] {
-        if (BoostItem* item = self.get()) item->SetInUse(false);
+        if (BoostItem* item = self.get()) item->SetInUse(IsOn(item->boostType));
     };
     AdsManager::Instance()->ShowRewardedAd(
         [self] {

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/start_up.h"
@@ -56,6 +57,8 @@ void SetupComingSoonScene(const std::string& sceneName) {
                                                  ScreenStyle::kPink, 26);
     back->object()->AddComponent<ButtonController>();
     back->onClick.AddSceneListener([controller] { controller->OnClickBack(); });
+    // Escape is the controller's; the one way on is focused for Enter.
+    engine::Panel::Add(root, {back});
     ToastHolder::Create();
 }
 

@@ -17,6 +17,7 @@
 #include "play/game_ui.h"
 #include "play/game_ui_layout.h"
 #include "play/note_theme_data.h"
+#include "services/banner_safe_camera.h"
 #include "ui/toast_holder.h"
 #include "ui/touch_effect.h"
 
@@ -103,6 +104,8 @@ void SetupGameScene() {
     // The stage is painted 9:16 wide; beyond the widest the level allows the sides are bars.
     camera->maxAspect = GameConstants::MAX_CAMERA_ASPECT;
     camera->backgroundColor = Color::FromRGBA8(20, 16, 36);
+    // A banner allowed in play sits below the lanes, never over them.
+    camObj->AddComponent<BannerSafeCamera>();
 
     Object* root = Object::Create("GameController");
     auto* level = root->AddComponent<GameController>();

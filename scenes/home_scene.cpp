@@ -1,12 +1,12 @@
 #include "scenes/home_scene.h"
 
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "scenes/start_up.h"
@@ -37,14 +37,6 @@ void Spin::Update() {
     e.z -= degreesPerSecond * engine::Time::unscaledDeltaTime();
     transform().SetLocalEulerAngles(e);
 }
-
-// The settings over the title, with a close button; Escape closes it too.
-class SettingsOverlay : public engine::Component {
-public:
-    void Update() override {
-        if (engine::Input::backButtonDown()) object()->SetActive(false);
-    }
-};
 
 void Title(engine::Object* root) {
     auto* glow = ScreenStyle::Place(root, "Glow", {0.5f, 0}, {0, 330}, {520, 520})->object()->AddComponent<engine::Image>();
@@ -91,11 +83,12 @@ void SetupHomeScene() {
     engine::RectTransform* settings = engine::RectTransform::Create("Settings", root);
     settings->Stretch();
     SettingController::CreatePanel(settings->object());
-    settings->object()->AddComponent<SettingsOverlay>();
     engine::Button* close = ScreenStyle::PillButton(settings->object(), "Close", {1, 0}, {-50, 70}, {64, 56}, "X",
                                                   ScreenStyle::kViolet, 26);
     close->object()->AddComponent<ButtonController>();
     close->onClick.AddSceneListener([settings] { settings->object()->SetActive(false); });
+    // The settings over the title take the keys; Escape closes them as the close button does.
+    engine::Panel::Add(settings->object(), {close}, engine::Panel::Pressing(close));
     settings->object()->SetActive(false);
 
     engine::Button* gear = ScreenStyle::PillButton(root, "SettingsButton", {1, 0}, {-90, 60}, {152, 56}, "SETTINGS",
@@ -107,6 +100,7 @@ void SetupHomeScene() {
     });
 
     home->enterButton = play;
+    engine::Panel::Add(root, {play});
     ToastHolder::Create();
 }
 

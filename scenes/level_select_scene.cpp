@@ -9,6 +9,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycling_list.h"
@@ -19,6 +20,8 @@
 #include "foundation/level_controller.h"
 #include "foundation/network_connection_status.h"
 #include "foundation/song_data.h"
+#include "scenes/boost_bar.h"
+#include "scenes/start_up.h"
 #include "services/banner_area.h"
 #include "ui/canvas_scale_match_modifier.h"
 #include "ui/free_play_controller.h"
@@ -43,7 +46,12 @@ namespace {
 constexpr float kTopBarHeight = 84;
 constexpr float kTabBarTop = 92;
 constexpr float kTabHeight = 52;
-constexpr float kListTop = 156;
+// The search box has a row of its own under the tabs, always in sight; the
+// boosts for the song about to be picked sit between it and the list.
+constexpr float kSearchTop = 154;
+constexpr float kSearchHeight = 48;
+constexpr float kBoostBarTop = 210;
+constexpr float kListTop = 286;
 
 template <class T, class Fn>
 void OnClick(engine::Button* button, T* target, Fn fn) {
@@ -65,16 +73,13 @@ RectTransform* Band(Object* parent, const std::string& name, float top, float he
     return rt;
 }
 
-// The session holder and the preferences layer: the running game's, or new
-// ones when the game was opened straight on this scene.
+// The session holder and the preferences layer: the running game's, or, when
+// the game was opened straight on this scene, the long-lived services made as
+// the title screen makes them (remote tuning first).
 void MakeSession() {
-    std::shared_ptr<SongData> catalogue;
-    if (const LevelController* session = LevelController::ins.get()) catalogue = session->songData;
-    if (!catalogue) catalogue = SongData::Load(kSongCataloguePath);
-    if (!LevelController::ins) {
-        auto* session = Object::Create("LevelController")->AddComponent<LevelController>();
-        session->songData = catalogue;
-    }
+    CreateLongLivedServices();
+    const LevelController* session = LevelController::ins.get();
+    std::shared_ptr<SongData> catalogue = session ? session->songData : nullptr;
     Object::Create("GameStatic")->AddComponent<GameStatic>()->songData = catalogue;
     Object::Create("NetworkConnectionStatus")->AddComponent<NetworkConnectionStatus>();
 }
@@ -141,9 +146,10 @@ FreePlayTabHeader* MakeWeekTab(Object* parent) {
     return tab;
 }
 
-Object* MakeSearchBox(Object* parent, ListSongController* list) {
-    // Wide enough for its hint to show whole.
-    engine::Image* box = M::Panel(parent, "SearchBox", {0, 0, 280, kTabHeight}, Color(1, 1, 1, 0.12f), 26);
+Object* MakeSearchBox(Object* root, ListSongController* list) {
+    RectTransform* row = Band(root, "SearchRow", kSearchTop, kSearchHeight, 14, 14);
+    engine::Image* box = M::Panel(row->object(), "SearchBox", {0, 0, 0, kSearchHeight}, Color(1, 1, 1, 0.12f), 24);
+    RectTransform::Of(box->object())->Stretch();
     auto* field = box->object()->AddComponent<engine::InputField>();
     RectTransform* area = RectTransform::Create("TextArea", box->object());
     area->Stretch(20, 6, 58, 6);
@@ -166,10 +172,10 @@ Object* MakeSearchBox(Object* parent, ListSongController* list) {
     });
 
     // The search button: a lens of a ring and a handle.
-    engine::Image* go = M::Panel(box->object(), "SearchButton", {0, 4, 44, 44}, M::kPink, 22);
+    engine::Image* go = M::Panel(box->object(), "SearchButton", {0, 2, 44, 44}, M::kPink, 22);
     RectTransform* goRect = RectTransform::Of(go->object());
     goRect->anchorMin = goRect->anchorMax = goRect->pivot = {1, 0};
-    goRect->anchoredPosition = {-4, 4};
+    goRect->anchoredPosition = {-2, 2};
     auto* lens = M::Rect(go->object(), "Lens", {10, 9, 20, 20})->object()->AddComponent<engine::Image>();
     lens->SetSprite(ShapeSprites::Disc(64));
     lens->raycastTarget = false;
@@ -211,7 +217,7 @@ void MakeTabBar(Object* root, ListSongController* list) {
     tabs->tabNewPrefab = [](Object* parent) { return MakeTab(parent, 78); };
     tabs->tabFavoritePrefab = [](Object* parent) { return MakeTab(parent, 112); };
     tabs->tabHeaderPrefab = [](Object* parent) { return MakeWeekTab(parent); };
-    tabs->searchBox = MakeSearchBox(content->object(), list);
+    MakeSearchBox(root, list);
 }
 
 ListSongController* MakeSongList(Object* root) {
@@ -280,6 +286,15 @@ ListSongController* MakeSongList(Object* root) {
     return list;
 }
 
+// A row's way to its song: play when it is open, the ad that unlocks it when not.
+engine::Button* PrimaryButton(SongUI* row) {
+    if (!row) return nullptr;
+    for (const auto& [group, name] : {std::pair{row->unlockGroup, "Play"}, std::pair{row->unlockButton, "Watch"}})
+        if (engine::Object* g = group.get(); g && g->activeInHierarchy())
+            if (engine::Object* b = g->Find(name)) return b->GetComponent<engine::Button>();
+    return nullptr;
+}
+
 void MakeUnlockPopup(Object* root, FreePlayController* controller) {
     RectTransform* screen = RectTransform::Create("UnlockSongScreen", root);
     screen->Stretch();
@@ -301,7 +316,22 @@ void MakeUnlockPopup(Object* root, FreePlayController* controller) {
     OnClick(close, controller, [](FreePlayController& c) { c.hideUnlockSongScreen(); });
     controller->unlockSongUI = card;
     controller->unlockSongScreen = screen->object();
+    engine::Panel::Add(screen->object(), {card->object()->Find("Play")->GetComponent<engine::Button>(), close},
+                       engine::Panel::Pressing(close));
     screen->object()->SetActive(false);
+}
+
+// The songs' screen opens on the first song in sight: Enter plays it, or unlocks it.
+void KeysToList(Object* root, ListSongController* list) {
+    engine::Panel* keys = engine::Panel::Add(root, {});
+    keys->findMainButton = [handle = engine::Handle<ListSongController>(list)]() -> engine::Selectable* {
+        ListSongController* l = handle.get();
+        if (!l) return nullptr;
+        const auto [first, last] = l->VisibleRows();
+        for (int i = first; i <= last; ++i)
+            if (engine::Button* b = PrimaryButton(l->RowFor(i))) return b;
+        return nullptr;
+    };
 }
 
 }  // namespace
@@ -320,9 +350,12 @@ void SetupLevelSelectScene() {
     // The last rows scroll clear of the banner ad instead of ending under it.
     root->AddComponent<BannerArea>()->listReposition.emplace_back(RectTransform::Of(list->object()));
     MakeTabBar(root, list);
+    // The boosts for the song about to be picked, between the tabs and the list.
+    BuildBoostBar(root, {0, kBoostBarTop + 34});
     auto* controller = RectTransform::Create("FreePlayController", root)->object()->AddComponent<FreePlayController>();
     controller->listSongController = list;
     MakeTopBar(root, controller);
+    KeysToList(root, list);
     MakeUnlockPopup(root, controller);
     ToastHolder::Create();
 }

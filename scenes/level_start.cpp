@@ -1,10 +1,19 @@
 #include "scenes/level_start.h"
 
+#include <functional>
+#include <memory>
+
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
 #include "foundation/level_controller.h"
 #include "foundation/song_data.h"
 #include "music/song.h"
+#include "scenes/start_up.h"
+#include "services/coroutiner.h"
+#include "services/remote_config.h"
+#include "ui/scene_controller.h"
+#include "ui/scene_loading.h"
 
 namespace scenes {
 
@@ -18,19 +27,29 @@ bool ParseDifficulty(const std::string& text, DifficultMode& out) {
 
 namespace {
 
-// The session holder, made with the catalogue when there is none yet.
+// Puts the session on the level to play; false with the reason.
+using SessionSetUp = std::function<bool(LevelController& session, std::string& error)>;
+
+std::string startFailure;
+
+// A remote service that never answers holds the level back no longer than this; the kept values play.
+constexpr double kRemoteWaitSeconds = 15;
+
+// The services the home scene makes, made here in the same order, so a level
+// started from the command line plays with the same tuning as one from the menus.
 LevelController* Session(std::string& error) {
-    if (LevelController* session = LevelController::ins.get()) return session;
-    std::shared_ptr<SongData> catalogue = SongData::Load(kCatalogue);
-    if (!catalogue) {
-        error = std::string("no song catalogue at ") + kCatalogue;
+    CreateLongLivedServices();
+    LevelController* session = LevelController::ins.get();
+    if (!session || !session->songData || session->songData->listSong.empty()) {
+        error = std::string("no song catalogue at ") + kCataloguePath;
         return nullptr;
     }
-    engine::Object* holder = engine::Object::Create("LevelController");
-    engine::AwakeBatch batch;
-    LevelController* session = holder->AddComponent<LevelController>();
-    session->songData = std::move(catalogue);
     return session;
+}
+
+bool RemoteValuesPending() {
+    const RemoteConfig* remote = RemoteConfig::ins.get();
+    return remote && remote->isFetching();
 }
 
 bool LoadLevelScene(std::string& error) {
@@ -40,37 +59,86 @@ bool LoadLevelScene(std::string& error) {
     return false;
 }
 
-}  // namespace
+void FailLater(const std::string& why) {
+    if (SceneLoading* overlay = SceneLoading::Current()) overlay->EndLoading();
+    startFailure = why;
+}
 
-bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error) {
-    LevelController* session = Session(error);
-    if (!session) return false;
-    session->gameMode = GameMode::StoryMode;
-    session->gameNoteDirection = NoteDirection::UP_TO_DOWN;
-    session->UpdateListSong();
-    if (session->GetWeekSong(week).empty()) {
-        error = "no story week " + std::to_string(week) + " in the catalogue";
-        return false;
+// The remote values first (a change of them rebuilds the song list and the
+// difficulty), then the session, then the stage's pack when it has one, then the level.
+engine::Task StartWhenReady(SessionSetUp setUp) {
+    const double giveUp = engine::Time::realtimeSinceStartup() + kRemoteWaitSeconds;
+    co_await engine::WaitUntil(
+        [giveUp] { return !RemoteValuesPending() || engine::Time::realtimeSinceStartup() > giveUp; });
+    LevelController* session = LevelController::ins.get();
+    std::string error;
+    if (!session || !setUp(*session, error)) {
+        FailLater(error.empty() ? "the session went away" : error);
+        co_return;
     }
-    session->currentWeek = week;
-    session->StartGame(GameMode::StoryMode, "", false);
-    session->gameDifficultMode = difficulty;
+    std::shared_ptr<Song> song = session->GetCurrentSong();
+    if (song && !song->isIncludeInBuild) {
+        SceneLoading::Instance()->StartLoading();
+        co_await SceneController::FetchSongPack(song);
+        if (!SceneController::IsSongStageReady(*song)) {
+            FailLater(std::string(SceneController::kLoadAssetFailText) + " (the pack " + song->weekId +
+                      " could not be installed)");
+            co_return;
+        }
+    }
+    if (!LoadLevelScene(error)) FailLater(error);
+}
+
+bool Start(const SessionSetUp& setUp, std::string& error) {
+    startFailure.clear();
+    LevelController* session = Session(error);
+    // Checked at once with the values at hand, so a wrong flag is told before anything runs.
+    if (!session || !setUp(*session, error)) return false;
+    const std::shared_ptr<Song> song = session->GetCurrentSong();
+    if (RemoteValuesPending() || (song && !song->isIncludeInBuild)) {
+        Coroutiner::Start(StartWhenReady(setUp));
+        return true;
+    }
     return LoadLevelScene(error);
 }
 
+}  // namespace
+
+const std::string& LevelStartFailure() { return startFailure; }
+
+bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error) {
+    return Start(
+        [week, difficulty](LevelController& session, std::string& why) {
+            session.gameMode = GameMode::StoryMode;
+            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
+            session.UpdateListSong();
+            if (session.GetWeekSong(week).empty()) {
+                why = "no story week " + std::to_string(week) + " in the catalogue";
+                return false;
+            }
+            session.currentWeek = week;
+            session.StartGame(GameMode::StoryMode, "", false);
+            session.gameDifficultMode = difficulty;
+            return true;
+        },
+        error);
+}
+
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
-    LevelController* session = Session(error);
-    if (!session) return false;
-    session->gameMode = GameMode::FreePlay;
-    session->UpdateListSong();
-    if (!session->GetSong(songId)) {
-        error = "no song '" + songId + "' in the catalogue";
-        return false;
-    }
-    session->gameNoteDirection = NoteDirection::UP_TO_DOWN;
-    session->StartGame(GameMode::FreePlay, songId, false);
-    session->gameDifficultMode = difficulty;
-    return LoadLevelScene(error);
+    return Start(
+        [songId, difficulty](LevelController& session, std::string& why) {
+            session.gameMode = GameMode::FreePlay;
+            session.UpdateListSong();
+            if (!session.GetSong(songId)) {
+                why = "no song '" + songId + "' in the catalogue";
+                return false;
+            }
+            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
+            session.StartGame(GameMode::FreePlay, songId, false);
+            session.gameDifficultMode = difficulty;
+            return true;
+        },
+        error);
 }
 
 }  // namespace scenes

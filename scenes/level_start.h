@@ -1,20 +1,24 @@
 #pragma once
-// Starting a level without the menus: the session holder made with the
-// song catalogue, free play on one song at a difficulty, in its level scene.
+// Starting a level without the menus: the long-lived services made as the
+// home scene makes them (remote tuning first), then free play on one song or
+// a story week at a difficulty, in its level scene. The level comes in once
+// the remote values have answered and, for a stage in a pack, once the pack
+// is installed; at once when there is nothing to wait for.
 #include <string>
 
 #include "foundation/session_modes.h"
 
 namespace scenes {
 
-// The catalogue the session holder reads.
-inline constexpr const char* kCatalogue = "Songs/catalogue.json";
-
 // False, with the reason, when there is no catalogue or no such song.
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error);
 
 // Story mode from the first song of the week (as the week list starts it).
 bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error);
+
+// Why a start that went on waiting could not bring its level in (its pack
+// would not install...); empty while it goes well.
+const std::string& LevelStartFailure();
 
 // "easy", "normal" or "hard".
 bool ParseDifficulty(const std::string& text, DifficultMode& out);

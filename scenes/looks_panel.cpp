@@ -14,6 +14,7 @@
 #include "ui/button_controller.h"
 #include "ui/character_select.h"
 #include "ui/character_select_cell.h"
+#include "ui/map_select_list_load.h"
 #include "ui/screen_style.h"
 #include "ui/shape_sprites.h"
 #include "ui/tab_controller.h"
@@ -42,6 +43,8 @@ struct ChooserLayout {
     float unitScale;
     float feetY;  // where the preview's focus sits, from the card's centre
     std::vector<Choice> choices;  // the first is open from the start
+    // The stages come from the catalogue instead, these ids open from the start.
+    std::vector<std::string> stagesOpen = {};
 };
 
 const std::vector<ChooserLayout>& Layouts() {
@@ -57,19 +60,21 @@ const std::vector<ChooserLayout>& Layouts() {
         {"RIVAL", "OP-", "chars", 58, 150,
          {{"maestro", "chars/maestro.xml#icon0000", "Maestro", "The first teacher of the beat.", 0},
           {"otto", "chars/otto.xml#icon0000", "Otto", "Brings the rooftop to every battle.", 0}}},
-        {"STAGE", "MAP-", "maps", 22, 0,
-         {{"tutorial", "maps/tutorial/background.png", "Practice Hall", "Where every singer starts.", 0},
-          {"week1-porch-lights", "maps/week1/background.png", "Rooftop Lights", "The city hums along.", 0}}},
+        {"STAGE", "MAP-", "maps", 22, 0, {}, {MapSelectListLoad::kDefaultMapId, "tutorial"}},
         {"NOTES", "NOTE-", "notes", 70, 0,
-         {{"default-note", "notes/default-note.xml#noteLeft0000", "Classic Arrows", "Four arrows, no tricks.", 0}}},
+         {{"default-note", "notes/default-note.xml#noteLeft0000", "Classic Arrows", "Four arrows, no tricks.", 0},
+          {"pulse-note", "notes/pulse-note.xml#noteLeft0003", "Pulse Arrows", "Arrows that throb as they fall.", 0}}},
     };
     return layouts;
 }
 
+constexpr engine::Vec2 kCellSize{104, 104};
+constexpr engine::Vec2 kStageCellSize{188, 104};
+
 // One grid cell: icon, lock, selection frame and in-use badge.
-CharacterSelectCell* MakeCell(Object* parent, const std::string& name) {
+CharacterSelectCell* MakeCell(Object* parent, const std::string& name, engine::Vec2 size = kCellSize) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-    rt->sizeDelta = {104, 104};
+    rt->sizeDelta = size;
     // Clicks land on the whole cell; the frame behind the face marks the selection.
     rt->object()->AddComponent<engine::Image>()->color = Color(0, 0, 0, 0);
     engine::RectTransform* frame = engine::RectTransform::Create("Select", rt->object());
@@ -102,7 +107,22 @@ CharacterSelectCell* MakeCell(Object* parent, const std::string& name) {
     auto* button = rt->object()->AddComponent<engine::Button>();
     button->targetGraphic = face;
     rt->object()->AddComponent<ButtonController>();
-    button->onClick.AddSceneListener([cell] { cell->OnClick(); });
+    return cell;
+}
+
+// A stage's cell: its opponent's face at the left, its singer and song beside it.
+CharacterSelectCell* MakeStageCellTemplate(Object* parent) {
+    CharacterSelectCell* cell = MakeCell(parent, "StageCellTemplate", kStageCellSize);
+    engine::RectTransform* icon = engine::RectTransform::Of(cell->image->object());
+    icon->anchorMin = icon->anchorMax = icon->pivot = {0, 0.5f};
+    icon->anchoredPosition = {10, 0};
+    icon->sizeDelta = {52, 52};
+    engine::RectTransform* words = ScreenStyle::Place(cell->object(), MapSelectListLoad::kWordsChild, {0, 0.5f}, {128, 0}, {114, 92});
+    ScreenStyle::FillLabel(words->object(), "", 14, Color::White(), true)->alignment = engine::Alignment::Left;
+    // The lock's word and the badge stay on top of the words.
+    cell->gLock->SetAsLastSibling();
+    cell->gInUse->SetAsLastSibling();
+    cell->object()->SetActive(false);
     return cell;
 }
 
@@ -120,7 +140,7 @@ CharacterSelect* BuildChooser(Object* area, const ChooserLayout& layout) {
     CharacterSelect* chooser = rt->object()->AddComponent<CharacterSelect>();
     chooser->selectId = layout.selectId;
     chooser->templateFolder = layout.folder;
-    chooser->listSpriteDefault = {layout.choices.front().id};
+    chooser->listSpriteDefault = layout.choices.empty() ? layout.stagesOpen : std::vector<std::string>{layout.choices.front().id};
 
     // The preview on a card; the stage's world is drawn into it.
     engine::RectTransform* card = ScreenStyle::Place(rt->object(), "Preview", {0.5f, 0}, {0, 350}, {470, 330});
@@ -181,6 +201,11 @@ CharacterSelect* BuildChooser(Object* area, const ChooserLayout& layout) {
     chooser->tParentIcon = content->object();
 
     for (const Choice& c : layout.choices) Describe(MakeCell(content->object(), std::string("Cell-") + c.id), c);
+    if (!layout.stagesOpen.empty()) {
+        auto* stages = content->object()->AddComponent<MapSelectListLoad>();
+        stages->BGSelect = chooser;
+        stages->cellTemplate = MakeStageCellTemplate(rt->object());
+    }
     return chooser;
 }
 

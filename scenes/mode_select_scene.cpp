@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/something_went_wrong.h"
@@ -17,8 +18,10 @@
 #include "music/bpm_tick.h"
 #include "progress/challenge_mode_locker.h"
 #include "progress/high_score.h"
+#include "scenes/boost_bar.h"
 #include "scenes/looks_panel.h"
 #include "ui/character_select.h"
+#include "ui/character_select_cell.h"
 #include "scenes/start_up.h"
 #include "services/banner_ads.h"
 #include "ui/button_controller.h"
@@ -150,6 +153,10 @@ WeekSelect* WeekBrowser(Object* root, ModeSelectController* controller) {
     weeks->gPrevWeek = prev->object();
     weeks->gNextWeek = next->object();
 
+    engine::RectTransform* boosts = ScreenStyle::Place(panel->object(), "BoostHeading", {0.5f, 0}, {0, 548}, {470, 24});
+    ScreenStyle::FillLabel(boosts->object(), "BOOST THE FIRST SONG  ·  ONE AD EACH", 16, Color(1, 1, 1, 0.6f), true);
+    BuildBoostBar(panel->object(), {0, 598});
+
     engine::RectTransform* score = ScreenStyle::Place(panel->object(), "HighScore", {0.5f, 0}, {0, 680}, {400, 32});
     ScreenStyle::Label(score->object(), "Text", "", 22, ScreenStyle::kSky, engine::Alignment::Center, true);
     weeks->highScore = score->object()->AddComponent<HighScore>();
@@ -174,6 +181,8 @@ WeekSelect* WeekBrowser(Object* root, ModeSelectController* controller) {
     engine::RectTransform* hint = ScreenStyle::Place(panel->object(), "Hint", {0.5f, 1}, {0, -30}, {520, 26});
     ScreenStyle::FillLabel(hint->object(), "Left and right change the week  ·  Enter plays  ·  Esc goes back", 16,
                          Color(1, 1, 1, 0.45f));
+    // Its keys are the controller's (the arrows change the week); the focus shows what Enter plays.
+    engine::Panel::Add(panel->object(), {start, tryWeek});
     panel->object()->SetActive(false);
     return weeks;
 }
@@ -240,6 +249,22 @@ void SetupModeSelectScene() {
         looks.choosers.front()->Open();
     });
     controller->backClosesPanels.push_back({looks.panel, [looks] { looks.Close(); }});
+    // Escape stays the controller's, which closes the panels in its own order.
+    engine::Panel::Add(root, {first});
+    engine::Panel* looksKeys = engine::Panel::Add(looks.panel, {});
+    // The open chooser's way to take what it shows, else the pick in use (the arrows move on from it).
+    looksKeys->findMainButton = [looks]() -> engine::Selectable* {
+        for (CharacterSelect* chooser : looks.choosers) {
+            if (!chooser || !chooser->object()->activeInHierarchy()) continue;
+            for (const engine::Handle<Object>& b : {chooser->gButtonUse, chooser->gButtonUnlockAds, chooser->gButtonUnlockCoin})
+                if (b && b->activeInHierarchy()) return b->GetComponent<engine::Button>();
+            if (Object* cells = chooser->tParentIcon.get())
+                for (Object* cell : cells->children())
+                    if (auto* c = cell->GetComponent<CharacterSelectCell>(); c && c->gInUse && c->gInUse->activeSelf())
+                        return cell->GetComponent<engine::Button>();
+        }
+        return nullptr;
+    };
     warning->object()->SetAsLastSibling();
     controller->backClosesPanels.push_back({warning->object(), nullptr});
     ToastHolder::Create();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/rect_edge_utils.h"
 
 // Layout runs downward: a rectangle's top edge sits at anchoredPosition.y -
 // pivot.y * sizeDelta.y from its anchor box's top, its bottom edge at
@@ -10,11 +11,7 @@ float BannerArea::BottomOffset(const engine::RectTransform* rect) {
     return -(rect->anchoredPosition.y + (1 - rect->pivot.y) * rect->sizeDelta.y);
 }
 
-void BannerArea::SetBottomOffset(engine::RectTransform* rect, float offset) {
-    const float top = rect->anchoredPosition.y - rect->pivot.y * rect->sizeDelta.y;
-    rect->sizeDelta.y = -offset - top;
-    rect->anchoredPosition.y = top + rect->pivot.y * rect->sizeDelta.y;
-}
+void BannerArea::SetBottomOffset(engine::RectTransform* rect, float offset) { RectEdgeUtils::SetBottom(rect, offset); }
 
 void BannerArea::Awake() {
     ins = this;

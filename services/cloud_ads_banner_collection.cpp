@@ -1,26 +1,27 @@
 #include "services/cloud_ads_banner_collection.h"
 
-#include <cstdio>
+#include <chrono>
 #include <ctime>
 
 #include "foundation/common_extensions.h"
+#include "foundation/resource_utils.h"
 
 namespace {
 
-// "MM/dd/yyyy HH:mm" in local time; nothing when the text is not that.
+// The saved date ("MM/dd/yyyy HH:mm", local time) as a moment; nothing when it is no date.
 std::optional<std::chrono::system_clock::time_point> ParseDate(const std::string& text) {
-    int month = 0, day = 0, year = 0, hour = 0, minute = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d%n", &month, &day, &year, &hour, &minute, &used) != 5 ||
-        used != static_cast<int>(text.size()))
-        return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || hour < 0 || minute < 0)
-        return std::nullopt;
+    const std::optional<ResourceUtils::Date> date = ResourceUtils::TryParseDate(text);
+    if (!date) return std::nullopt;
+    const auto day = std::chrono::floor<std::chrono::days>(*date);
+    const std::chrono::year_month_day ymd{day};
+    const std::chrono::hh_mm_ss time{*date - day};
     std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
+    local.tm_year = static_cast<int>(ymd.year()) - 1900;
+    local.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+    local.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    local.tm_hour = static_cast<int>(time.hours().count());
+    local.tm_min = static_cast<int>(time.minutes().count());
+    local.tm_sec = static_cast<int>(time.seconds().count());
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;

@@ -193,25 +193,34 @@ bool RemoteConfig::IsRemoteReady() {
 
 std::string RemoteConfig::GetRemoteString(std::string_view key, std::string_view defaultValue) {
     if (key.size() > kMaxKeyLength) engine::Log::Error("ERROR : KEY IS NOT ALLOW THAN 12");
-    std::string cached = engine::Prefs::GetString(key, defaultValue);
-    if (!IsRemoteReady()) return cached;
-    std::string value = engine::RemoteConfigSource::Get().GetString(key, std::string(defaultValue));
-    // Kept even when it is the default, so the next start sees what the service said.
-    engine::Prefs::SetString(key, value);
-    return value;
+    if (!IsRemoteReady()) return engine::Prefs::GetString(key, defaultValue);
+    // Kept by LoadNewConfig once the value is taken, so a refused one never replaces the last good one.
+    return engine::RemoteConfigSource::Get().GetString(key, std::string(defaultValue));
 }
 
+namespace {
+
+bool ReadInt(const std::string& text, int& out) { return ParseNumber(text, out); }
+
+// "nan" and "inf" read as numbers but are no use as a tuning value.
+bool ReadFloat(std::string_view key, const std::string& text, float& out) {
+    float value = 0;
+    if (!ParseNumber(text, value) || !std::isfinite(value)) return false;
+    engine::Log::Info(std::string(key) + " = " + FloatText(value));
+    out = value;
+    return true;
+}
+
+}  // namespace
+
 int RemoteConfig::GetRemoteInt(std::string_view key, int fallback) {
-    int value = 0;
-    return ParseNumber(GetRemoteString(key), value) ? value : fallback;
+    int value = fallback;
+    return ReadInt(GetRemoteString(key), value) ? value : fallback;
 }
 
 float RemoteConfig::GetRemoteFloat(std::string_view key, float fallback) {
-    float value = 0;
-    // "nan" and "inf" read as numbers but are no use as a tuning value.
-    if (!ParseNumber(GetRemoteString(key), value) || !std::isfinite(value)) return fallback;
-    engine::Log::Info(std::string(key) + " = " + FloatText(value));
-    return value;
+    float value = fallback;
+    return ReadFloat(key, GetRemoteString(key), value) ? value : fallback;
 }
 
 engine::Color RemoteConfig::GetRemoteColor(std::string_view key, engine::Color fallback) {
@@ -262,33 +271,49 @@ std::vector<std::string> RemoteConfig::Keys() {
 
 // ---- applying ----
 
-void RemoteConfig::LoadNewConfig() {
-    auto refuse = [](const Row& row, const std::string& value, const char* why, const std::string& kept) {
+namespace {
+
+// Sets the row's value from its text. False when the text is not taken: unreadable as the
+// value's type, or a value that would break play (that one is logged). An empty text says
+// nothing and leaves the value as it is.
+bool Apply(const Row& row, const std::string& text) {
+    auto refuse = [&row](const std::string& value, const char* why, const std::string& kept) {
         engine::Log::Warning("Remote config: " + std::string(row.key) + " = " + value + " refused, " + why +
                              "; keeping " + kept);
+        return false;
     };
+    if (auto* field = std::get_if<std::string*>(&row.field)) {
+        if (!text.empty()) **field = text;
+        return true;
+    }
+    if (text.empty()) return true;
+    if (auto* color = std::get_if<engine::Color*>(&row.field)) return RemoteConfig::ParseHtmlColor(text, **color);
+    if (auto* number = std::get_if<int*>(&row.field)) {
+        int value = 0;
+        if (!ReadInt(text, value)) return false;
+        if (const char* why = Refusal(row.rule, value)) return refuse(std::to_string(value), why, std::to_string(**number));
+        **number = value;
+        return true;
+    }
+    if (auto* real = std::get_if<float*>(&row.field)) {
+        float value = 0;
+        if (!ReadFloat(row.key, text, value)) return false;
+        if (const char* why = Refusal(row.rule, value)) return refuse(FloatText(value), why, FloatText(**real));
+        **real = value;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RemoteConfig::LoadNewConfig() {
+    const bool fresh = IsRemoteReady();
     for (const Row& row : Table()) {
-        if (auto* color = std::get_if<engine::Color*>(&row.field)) {
-            **color = GetRemoteColor(row.key, **color);
-        } else if (auto* text = std::get_if<std::string*>(&row.field)) {
-            // Text keys keep the current value only when the service gives nothing.
-            std::string value = GetRemoteString(row.key);
-            if (!value.empty()) **text = std::move(value);
-        } else if (auto* number = std::get_if<int*>(&row.field)) {
-            const int value = GetRemoteInt(row.key, **number);
-            if (const char* why = Refusal(row.rule, value)) {
-                refuse(row, std::to_string(value), why, std::to_string(**number));
-            } else {
-                **number = value;
-            }
-        } else if (auto* real = std::get_if<float*>(&row.field)) {
-            const float value = GetRemoteFloat(row.key, **real);
-            if (const char* why = Refusal(row.rule, value)) {
-                refuse(row, FloatText(value), why, FloatText(**real));
-            } else {
-                **real = value;
-            }
-        }
+        const std::string text = GetRemoteString(row.key);
+        // What the service said is kept for the next start once it is taken; a key it no longer
+        // sends empties its kept text, while a refused value leaves the last good one kept.
+        if (Apply(row, text) && fresh) engine::Prefs::SetString(row.key, text);
     }
 }
 
@@ -314,17 +339,23 @@ void RemoteConfig::Awake() {
     StartFetch();
 }
 
+engine::JsonRemoteConfig::Settings RemoteConfig::SourceSettings(const std::string& source) {
+    engine::JsonRemoteConfig::Settings settings;
+    settings.cacheFile = "remote_config_cache.json";  // never over the file it reads
+    if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) {
+        settings.url = source;
+        return settings;
+    }
+    settings.path = source.empty() ? kDefaultSourceFile : source;
+    if (settings.path.front() != '/') settings.path = engine::Application::dataPath() + "/" + settings.path;
+    return settings;
+}
+
 void RemoteConfig::StartFetch() {
     if (!engine::RemoteConfigSource::Current()) {
         // Our stand-in: a JSON file or a URL, named by a setting.
-        engine::JsonRemoteConfig::Settings settings;
-        settings.cacheFile = "remote_config_cache.json";  // never over the file it reads
-        const std::string source = engine::Prefs::GetString(kSourcePref);
-        if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0) {
-            settings.url = source;
-        } else {
-            settings.path = source.empty() ? engine::Application::dataPath() + "/" + kDefaultSourceFile : source;
-            if (settings.path.front() != '/') settings.path = engine::Application::dataPath() + "/" + settings.path;
+        engine::JsonRemoteConfig::Settings settings = SourceSettings(engine::Prefs::GetString(kSourcePref));
+        if (!settings.path.empty()) {
             std::error_code ec;
             if (!std::filesystem::exists(settings.path, ec)) {
                 engine::Log::Info("Remote config: no " + settings.path + "; playing with the kept values");

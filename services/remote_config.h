@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/services/json_remote_config.h"
 #include "engine/services/remote_config_source.h"
 
 using RemoteConfigLoadHandler = std::function<void()>;
@@ -46,6 +47,8 @@ public:
 
     // True once this run's fresh values are applied.
     bool isLoad = false;
+    // The service's answer is still awaited (false when there is no source or it has answered).
+    bool isFetching() const { return fetch_ != nullptr; }
     LoadEvent onRemoteConfigLoad;
 
     // A persistent object holding the instance (or the one already live).
@@ -64,6 +67,10 @@ public:
     static bool ParseHtmlColor(std::string_view text, engine::Color& out);
     // True while the service has answered this run.
     static bool IsRemoteReady();
+
+    // Where the values come from for a setting of kSourcePref (empty: the default file): a URL,
+    // or a file path, absolute, with a relative one taken in the data folder.
+    static engine::JsonRemoteConfig::Settings SourceSettings(const std::string& source);
 
     // The keys in the order LoadNewConfig reads them.
     static std::vector<std::string> Keys();

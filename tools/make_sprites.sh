@@ -4,6 +4,7 @@
 #                                                      otto (week 1 opponent), luma (the friend on the boombox),
 #                                                      pepper marina gizmo fern astra vesper sprocket maxim (weeks 2-9), frost (pack week10)
 #   assets/notes/default-note.png, default-note.xml    the note skin
+#   assets/notes/pulse-note.png, pulse-note.xml        the pulsing note skin (its record pulse-note.json is by hand)
 #   assets/maps/<stage>/background.png, front.png, layout.json    tutorial, week1 to week9
 #   assets/chars/<id>.json, assets/maps/<song id>.json             character and stage records
 #   assets/chars/icons/<id>.png                                    each character's face for the menus (packs' too),

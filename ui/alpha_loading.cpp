@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/common_extensions.h"
 #include "ui/canvas_scale_match_modifier.h"
 #include "ui/random_util.h"
 #include "ui/shape_sprites.h"
@@ -108,7 +109,7 @@ std::string AlphaLoading::shownText() const {
 }
 
 void AlphaLoading::SetAlpha(float a) {
-    if (engine::Image* veil = bg.get()) veil->color.a = a;
+    CommonExtensions::SetAlpha(bg.get(), a);
 }
 
 void AlphaLoading::FadeTo(float a, float time) {
@@ -119,7 +120,7 @@ void AlphaLoading::FadeTo(float a, float time) {
         SetAlpha(a);
         return;
     }
-    engine::Tweens::To(this, [veil] { return veil->color.a; }, [veil](float v) { veil->color.a = v; }, a, time)
+    engine::Tweens::To(this, [veil] { return veil->color.a; }, [veil](float v) { CommonExtensions::SetAlpha(veil, v); }, a, time)
         .SetEase(engine::Ease::Linear)
         .SetUnscaledTime();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "foundation/resource_utils.h"
 #include "music/bpm_tick.h"
 #include "music/character.h"
 #include "music/character_loader.h"
@@ -149,18 +150,6 @@ void CharacterSelect::OnCellClick(CharacterSelectCell* cell) {
     previewTask_ = StartTask(ShowPreview(engine::Handle<CharacterSelectCell>(cell)));
 }
 
-engine::Object* CharacterSelect::LoadTemplate(const std::string& id, bool& failed) {
-    failed = false;
-    if (templateFolder == "chars")
-        if (Character* c = CharacterLoader::Build(id, nullptr, false)) return c->object();
-    if (templateFolder == "maps")
-        if (MapData* m = MapDataLoader::Build(id, ContentSource{})) return m->object();
-    if (templateFolder == "notes")
-        if (NoteThemeData* n = NoteThemeData::Build(id, nullptr)) return n->object();
-    failed = true;
-    return nullptr;
-}
-
 engine::Task CharacterSelect::ShowPreview(engine::Handle<CharacterSelectCell> cellHandle) {
     if (!cellHandle) co_return;
     const std::string id = cellHandle->characterModel;
@@ -178,8 +167,7 @@ engine::Task CharacterSelect::ShowPreview(engine::Handle<CharacterSelectCell> ce
         co_await engine::Await(op);
         found = op->skin;
     } else {
-        bool failed = false;
-        found = LoadTemplate(id, failed);
+        found = ResourceUtils::LoadTemplate(templateFolder + "/" + id);
     }
     engine::Object* source = found.get();
     CharacterSelectCell* cell = cellHandle.get();
@@ -188,6 +176,12 @@ engine::Task CharacterSelect::ShowPreview(engine::Handle<CharacterSelectCell> ce
             engine::Log::Error("Character selection khong ton tai trong Resources/" + templateFolder +
                                ". Kiem tra lai id cua nhan vat trong CharacterSelectCell->characterModel");
         if (source) engine::World::Destroy(source);
+        // A choice with nothing to preview (the default stage is one) can still be chosen.
+        if (cell) {
+            selected_ = cell;
+            UpdateState();
+            ShowButtons(*cell, true);
+        }
         co_return;
     }
 

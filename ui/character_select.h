@@ -84,7 +84,6 @@ protected:
 
 private:
     engine::Task ShowPreview(engine::Handle<CharacterSelectCell> cell);
-    engine::Object* LoadTemplate(const std::string& id, bool& failed);
     void PreparePreview(engine::Object* preview, const CharacterSelectCell& cell);
     void ShowButtons(const CharacterSelectCell& cell, bool withTexts);
     void TakeIntoUse(CharacterSelectCell* cell);

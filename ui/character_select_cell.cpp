@@ -1,5 +1,6 @@
 #include "ui/character_select_cell.h"
 
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/character_resource.h"
 #include "ui/character_select.h"
@@ -7,6 +8,13 @@
 void CharacterSelectCell::Awake() {
     if (engine::Image* icon = image.get(); icon && sprite) icon->SetSprite(sprite);
     if (!BGSelect) BGSelect = object()->GetComponentInParent<CharacterSelect>();
+    // Bound here rather than by the scene, so each copy of a cell template answers for itself.
+    if (auto* button = object()->GetComponent<engine::Button>()) {
+        engine::Handle<CharacterSelectCell> self(this);
+        button->onClick.AddListener([self] {
+            if (CharacterSelectCell* cell = self.get()) cell->OnClick();
+        });
+    }
 }
 
 void CharacterSelectCell::OnCloned(const engine::CloneMap& map) {

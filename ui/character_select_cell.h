@@ -1,6 +1,7 @@
 #pragma once
 // One choice in a chooser's grid: its icon, id, price or event, the texts
-// shown when it is clicked, and its lock, selection and in-use markers.
+// shown when it is clicked, and its lock, selection and in-use markers. A
+// button on the cell's object clicks it.
 #include <string>
 
 #include "engine/core/component.h"

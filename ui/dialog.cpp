@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/utf8.h"
@@ -130,13 +131,20 @@ void Dialog::Load(const std::string& name, std::function<void()> onClose) {
     std::string path = name;
     if (!dialogTextId.empty()) path = engine::Resources::Join("maps/", dialogTextId).value_or(std::string());
     std::optional<std::string> text = LoadTextResource(path);
-    if (!text && dialogTextAsset) text = dialogTextAsset;
+    std::string from = path;
+    if (!text && dialogTextAsset) {
+        text = dialogTextAsset;
+        from = "the box's own text";
+    }
     if (!text) {
         engine::Log::Error("Error load text assets " + (path.empty() ? name : path));
         Close();
         return;
     }
     lines = ParseText(*text);
+    const auto shown = std::count_if(lines.begin(), lines.end(),
+                                     [](const DialogLine& l) { return l.length >= kMinLineLength; });
+    engine::Log::Info("Dialogue from " + from + ": " + std::to_string(shown) + " lines");
     if (isRandomText) {
         std::vector<size_t> playable;
         for (size_t i = 0; i < lines.size(); ++i)
@@ -289,7 +297,10 @@ void Dialog::OnPointerClick(engine::PointerEvent&) {
 }
 
 void Dialog::Update() {
-    // Desktop players move on with Space or Enter too.
+    // Desktop players move on with Space or Enter too, unless a panel with buttons of its own
+    // (a pause panel) is over the box and the keys are its.
+    const engine::Panel* top = engine::Panel::Top();
+    if (top && top->keyboardFocus) return;
     if (isOpen() && (engine::Input::GetKeyDown(SDLK_SPACE) || engine::Input::GetKeyDown(SDLK_RETURN))) OnSkip();
 }
 
@@ -313,11 +324,11 @@ void Dialog::OnCloned(const engine::CloneMap& map) {
 
 namespace {
 
-engine::Object* AddPortrait(engine::Object* parent, const char* name, float x, engine::Color tint) {
+engine::Object* AddPortrait(engine::Object* parent, const char* name, float x, float lift, engine::Color tint) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
     rt->anchorMin = rt->anchorMax = {x < 0 ? 1.0f : 0.0f, 1};
     rt->pivot = {0.5f, 1};
-    rt->anchoredPosition = {x, -262};
+    rt->anchoredPosition = {x, -262 - lift};
     rt->sizeDelta = {176, 176};
     // The picture itself: level play puts the speaker's face here.
     auto* picture = rt->object()->AddComponent<engine::Image>();
@@ -343,11 +354,14 @@ engine::Object* AddPortrait(engine::Object* parent, const char* name, float x, e
 
 }  // namespace
 
-Dialog* Dialog::CreateFromTemplate() {
+Dialog* Dialog::CreateFromTemplate() { return CreateFromTemplate(nullptr, kSortingOrder, 0); }
+
+Dialog* Dialog::CreateFromTemplate(engine::Object* parent, int sortingOrder, float lift) {
     using engine::RectTransform;
     engine::AwakeBatch batch;
-    engine::Canvas* canvas = engine::Canvas::Create("Dialog", kSortingOrder);
+    engine::Canvas* canvas = engine::Canvas::Create("Dialog", sortingOrder);
     engine::Object* root = canvas->object();
+    if (parent) root->SetParent(parent, false);
     root->AddComponent<CanvasScaleMatchModifier>();
 
     RectTransform* boxRect = RectTransform::Create("DialogBox", root);
@@ -366,15 +380,15 @@ Dialog* Dialog::CreateFromTemplate() {
                                                          engine::Color(0.02f, 0.01f, 0.06f, 0.85f)));
     shadeImage->raycastTarget = false;
 
-    engine::Object* opponent = AddPortrait(box, "Opponent", 116, engine::Color::FromRGBA8(64, 120, 190));
-    engine::Object* player = AddPortrait(box, "Player", -116, engine::Color::FromRGBA8(190, 70, 130));
+    engine::Object* opponent = AddPortrait(box, "Opponent", 116, lift, engine::Color::FromRGBA8(64, 120, 190));
+    engine::Object* player = AddPortrait(box, "Player", -116, lift, engine::Color::FromRGBA8(190, 70, 130));
 
     RectTransform* panel = PopupStyle::AddPanel(box, "Panel");
     panel->anchorMin = {0, 1};
     panel->anchorMax = {1, 1};
     panel->pivot = {0.5f, 1};
     panel->sizeDelta = {-40, 224};
-    panel->anchoredPosition = {0, -30};
+    panel->anchoredPosition = {0, -30 - lift};
     panel->object()->GetComponent<engine::Image>()->raycastTarget = false;
     auto* slide = panel->object()->AddComponent<ShowAnimation>();
     slide->showAnimType = ShowAnimType::MOVE_FROM_BOTTOM;

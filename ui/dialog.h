@@ -94,6 +94,10 @@ public:
     // A dialogue box as the game lays it out: portraits above a panel at the
     // bottom of the screen, under its own canvas, hidden.
     static Dialog* CreateFromTemplate();
+    // The same with its canvas under parent (a stage carries its story box),
+    // drawn at sortingOrder and raised by lift canvas units, so a button at
+    // the bottom of the screen stays clear of it.
+    static Dialog* CreateFromTemplate(engine::Object* parent, int sortingOrder, float lift);
 
     void OnPointerClick(engine::PointerEvent& e) override;
     void Update() override;

@@ -10,6 +10,12 @@ void ImageAnimate::FindTargets() {
     spriteRenderer_ = object()->GetComponent<engine::SpriteRenderer>();
 }
 
+// A copy animates its own pictures, not the original's it was copied from.
+void ImageAnimate::OnCloned(const engine::CloneMap& map) {
+    image_ = map.Map(image_);
+    spriteRenderer_ = map.Map(spriteRenderer_);
+}
+
 void ImageAnimate::Start() {
     FindTargets();
     if (autoPlay) Play();

@@ -34,6 +34,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnCloned(const engine::CloneMap& map) override;
 
 private:
     void FindTargets();

@@ -56,19 +56,10 @@ engine::Task SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode
     LevelController* session = LevelController::ins.get();
     if (session) session->gameDifficultMode = mode;
 
-    if (!song->isIncludeInBuild) {
-        engine::Log::Info("This song is load from server " + song->id);
-        engine::Handle<AssetDeliveryDownload> packs(AssetDeliveryDownload::Instance());
-        if (packs) packs->LoadPack(*song, nullptr, nullptr);
-        // The download gives up by itself when the store never answers.
-        while (packs && !packs->isDone) {
-            SceneLoading::Instance()->ShowCustomLoadingText(packs->statusText);
-            co_await engine::NextFrame();
-        }
-        if (!packs || !packs->HasLoadedMap()) {
-            FailLevelStart();
-            co_return;
-        }
+    co_await FetchSongPack(song);
+    if (!IsSongStageReady(*song)) {
+        FailLevelStart();
+        co_return;
     }
 
     // The scene is picked before StartGame records the mode.
@@ -76,6 +67,24 @@ engine::Task SceneController::LoadGameScene(std::shared_ptr<Song> song, GameMode
     MenuAudio::PlaySFX("confirmMenu");
     if (session) session->StartGame(mod, song->id, isTryWeek);
     PassAdvertisementGate();
+}
+
+engine::Task SceneController::FetchSongPack(std::shared_ptr<Song> song) {
+    if (!song || song->isIncludeInBuild) co_return;
+    engine::Log::Info("This song is load from server " + song->id);
+    engine::Handle<AssetDeliveryDownload> packs(AssetDeliveryDownload::Instance());
+    if (packs) packs->LoadPack(*song, nullptr, nullptr);
+    // The download gives up by itself when the store never answers.
+    while (packs && !packs->isDone) {
+        SceneLoading::Instance()->ShowCustomLoadingText(packs->statusText);
+        co_await engine::NextFrame();
+    }
+}
+
+bool SceneController::IsSongStageReady(const Song& song) {
+    if (song.isIncludeInBuild) return true;
+    const AssetDeliveryDownload* packs = AssetDeliveryDownload::Instance();
+    return packs && packs->HasLoadedMap() && packs->weekId == song.weekId;
 }
 
 void SceneController::FailLevelStart() {

@@ -53,6 +53,11 @@ public:
     // Starts the level of the song; run it on this controller (StartTask).
     // Some notes call it LoadSongSceneWithPack.
     engine::Task LoadGameScene(std::shared_ptr<Song> song, GameMode mod, DifficultMode mode, bool isTryWeek);
+    // A song outside the build has its pack fetched (the progress on the loading
+    // screen); the task ends when the pack is there or cannot be had.
+    static engine::Task FetchSongPack(std::shared_ptr<Song> song);
+    // The song's stage can be loaded: it is in the build, or its pack is held.
+    static bool IsSongStageReady(const Song& song);
     // Loads the active scene again, at once.
     virtual void ReloadScene();
     // Loads the scene in the background with its activation held, until it is done.

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "ui/canvas_scale_match_modifier.h"
@@ -76,6 +77,11 @@ SceneLoading* SceneLoading::CreateFromTemplate() {
         auto* bgImage = bg->object()->AddComponent<engine::Image>();
         bgImage->SetSprite(ShapeSprites::VerticalGradient(engine::Color::FromRGBA8(40, 26, 78),
                                                           engine::Color::FromRGBA8(12, 10, 30)));
+        // While it is up it takes the keys too, as it takes the touches: nothing under it is
+        // pressed by Enter or backed out of by Escape.
+        auto* keys = bg->object()->AddComponent<engine::Panel>();
+        keys->keyboardFocus = false;
+        keys->onBack = [] {};
 
         engine::RectTransform* content = engine::RectTransform::Create("Content", root);
         content->Stretch();

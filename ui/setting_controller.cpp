@@ -17,7 +17,6 @@
 
 namespace {
 
-bool ReadSwitch(const char* key) { return engine::Prefs::GetInt(key, 1) > 0; }
 
 const engine::Color kGold = engine::Color::FromRGBA8(255, 210, 74);
 const engine::Color kPink = engine::Color::FromRGBA8(255, 111, 168);
@@ -93,7 +92,10 @@ const SettingController::SwitchRow& SettingController::RowOf(SettingSwitch setti
     return kSwitches[static_cast<size_t>(setting)];
 }
 
-bool SettingController::Get(SettingSwitch setting) { return ReadSwitch(RowOf(setting).key); }
+bool SettingController::Get(SettingSwitch setting) {
+    const SwitchRow& row = RowOf(setting);
+    return engine::Prefs::GetInt(row.key, row.defaultOn ? 1 : 0) > 0;
+}
 
 void SettingController::Set(SettingSwitch setting, bool on) { engine::Prefs::SetInt(RowOf(setting).key, on ? 1 : 0); }
 

@@ -36,21 +36,28 @@ public:
         SettingSwitch setting;
         const char* key;
         const char* label;  // on the panel
+        bool defaultOn;
     };
-    // Every switch defaults to on.
+    // The frame counter is for whoever measures: on in a debug build, else only when switched on.
+#ifdef NDEBUG
+    static constexpr bool kFrameCounterByDefault = false;
+#else
+    static constexpr bool kFrameCounterByDefault = true;
+#endif
+    // Every other switch defaults to on.
     static constexpr std::array<SwitchRow, 12> kSwitches{{
-        {SettingSwitch::SfxOn, "isSfxOn", "Sound effects"},
-        {SettingSwitch::BgMusicOn, "isBgMusicOn", "Music"},
-        {SettingSwitch::Vibration, "isVibration", "Vibration"},
-        {SettingSwitch::DisplayOpNote, "isDisplayOpNote", "Opponent notes"},
-        {SettingSwitch::ShowRating, "is_show_rating", "Hit ratings"},
-        {SettingSwitch::ShowCombo, "is_show_combo", "Combo"},
-        {SettingSwitch::ShowNoteSplash, "is_show_note_splash", "Note splashes"},
-        {SettingSwitch::FlashLightEnable, "IsFlashLightEnable", "Flashing lights"},
-        {SettingSwitch::ShowFPS, "is_show_fps", "Frame counter"},
-        {SettingSwitch::ShowSongLength, "is_show_song_length", "Song length"},
-        {SettingSwitch::ShowHUD, "is_show_hud", "HUD"},
-        {SettingSwitch::GunSFXOn, "isGunSFXOn", "Gun sounds"},
+        {SettingSwitch::SfxOn, "isSfxOn", "Sound effects", true},
+        {SettingSwitch::BgMusicOn, "isBgMusicOn", "Music", true},
+        {SettingSwitch::Vibration, "isVibration", "Vibration", true},
+        {SettingSwitch::DisplayOpNote, "isDisplayOpNote", "Opponent notes", true},
+        {SettingSwitch::ShowRating, "is_show_rating", "Hit ratings", true},
+        {SettingSwitch::ShowCombo, "is_show_combo", "Combo", true},
+        {SettingSwitch::ShowNoteSplash, "is_show_note_splash", "Note splashes", true},
+        {SettingSwitch::FlashLightEnable, "IsFlashLightEnable", "Flashing lights", true},
+        {SettingSwitch::ShowFPS, "is_show_fps", "Frame counter", kFrameCounterByDefault},
+        {SettingSwitch::ShowSongLength, "is_show_song_length", "Song length", true},
+        {SettingSwitch::ShowHUD, "is_show_hud", "HUD", true},
+        {SettingSwitch::GunSFXOn, "isGunSFXOn", "Gun sounds", true},
     }};
     static constexpr const char* kTimeNoteDelayKey = "timeNoteDelay";
     static constexpr const char* kPlayerSensitivityKey = "player_sensitivity";

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/common_extensions.h"
 
 namespace {
 // Rotation shake: strength in degrees, swings, randomness in degrees.
@@ -29,8 +30,7 @@ void ShowAnimation::ApplyHiddenPose() {
     transform().SetLocalScale(ShowPose::HiddenScale(showAnimType, restScale_, maxZoom, minZoom));
     if (ShowPose::Moves(showAnimType))
         Rect()->anchoredPosition = ShowPose::HiddenPosition(showAnimType, restPosition_, maxWidth, maxHeight, -1);
-    if (showAnimType == ShowAnimType::FADE)
-        if (engine::Image* image = object()->GetComponent<engine::Image>()) image->color.a = 0;
+    if (showAnimType == ShowAnimType::FADE) CommonExtensions::SetAlpha(object()->GetComponent<engine::Image>(), 0);
 }
 
 void ShowAnimation::OnEnable() { Animate(true, delayTime); }
@@ -58,7 +58,7 @@ void ShowAnimation::Animate(bool show, float delay) {
         engine::Image* image = object()->GetComponent<engine::Image>();
         if (!image) return;
         tween = engine::Tweens::To(
-            this, [image] { return image->color.a; }, [image](float a) { image->color.a = a; }, show ? 1.0f : 0.0f,
+            this, [image] { return image->color.a; }, [image](float a) { CommonExtensions::SetAlpha(image, a); }, show ? 1.0f : 0.0f,
             timeAnim);
     } else if (showAnimType == ShowAnimType::SHAKE) {
         if (!show) return;

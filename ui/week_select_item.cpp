@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/resources/json_numbers.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -42,7 +43,9 @@ T Member(const engine::Json& json, const char* key, T fallback) {
     if constexpr (std::is_same_v<T, std::string>) {
         return it->is_string() ? it->template get<std::string>() : fallback;
     } else {
-        return it->is_number() ? it->template get<T>() : fallback;
+        T out = fallback;
+        engine::JsonFloat(*it, out);
+        return out;
     }
 }
 
@@ -130,9 +133,10 @@ WeekSelectItem* WeekSelectItem::Create(const std::string& weekId, engine::Object
             const engine::Vec3 foot = c->GetFootPosition();
             preview->focus = {foot.x, foot.y};
             auto feet = record.find("characterFeet");
-            if (feet != record.end() && feet->is_array() && feet->size() == 2 && (*feet)[0].is_number() &&
-                (*feet)[1].is_number())
-                preview->object()->transform().SetLocalPosition({(*feet)[0].get<float>(), (*feet)[1].get<float>(), 0});
+            float x = 0, y = 0;
+            if (feet != record.end() && feet->is_array() && feet->size() == 2 && engine::JsonFloat((*feet)[0], x) &&
+                engine::JsonFloat((*feet)[1], y))
+                preview->object()->transform().SetLocalPosition({x, y, 0});
             else
                 preview->object()->transform().SetLocalPosition({0, 120, 0});
             holder->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/sprite_resolver.h"
 #include "engine/log/log.h"
+#include "engine/resources/json_numbers.h"
 
 namespace engine {
 
@@ -31,7 +32,7 @@ public:
         auto it = obj.find(key);
         if (it == obj.end()) return true;
         if (!it->is_number()) return Fail(where + ": \"" + key + "\" must be a number");
-        out = it->get<float>();
+        if (!JsonFloat(*it, out)) return Fail(where + ": \"" + key + "\" is out of range");
         return true;
     }
     bool Bool(const Json& obj, const char* key, const std::string& where, bool& out) {
@@ -145,8 +146,15 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
                 r.Fail("parameter '" + param.name + "': \"default\" does not fit its type");
                 return nullptr;
             }
-            param.defaultValue = d->is_boolean() ? (d->get<bool>() ? 1.0f : 0.0f) : d->get<float>();
-            if (param.type == AnimatorParameterType::Int) param.defaultValue = static_cast<float>(d->get<int>());
+            int whole = 0;
+            if (d->is_boolean()) {
+                param.defaultValue = d->get<bool>() ? 1.0f : 0.0f;
+            } else if (param.type == AnimatorParameterType::Int ? !WholeInt(d->get<double>(), whole) : !JsonFloat(*d, param.defaultValue)) {
+                r.Fail("parameter '" + param.name + "': \"default\" is out of range");
+                return nullptr;
+            } else if (param.type == AnimatorParameterType::Int) {
+                param.defaultValue = static_cast<float>(whole);
+            }
         }
         c->parameters_.push_back(std::move(param));
     }
@@ -311,7 +319,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     Json json;
     try {
         json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Out-of-range numbers ("1e400") throw their own kind, not a parse error.
         if (error) *error = std::string("broken JSON (") + e.what() + ")";
         return nullptr;
     }

@@ -28,7 +28,7 @@ struct AppState {
     bool pacedHeadless = false;
     std::string dataPath, assetsPath;
     std::vector<std::function<void()>> systems[static_cast<int>(Phase::Count)];
-    std::vector<std::function<void(const SDL_Event&)>> eventHandlers;
+    std::vector<std::function<bool(const SDL_Event&)>> eventHandlers;  // true: taken
     std::vector<std::function<void(bool)>> focusHandlers;
     std::vector<std::function<void()>> shutdownHandlers;
     int64_t framesRun = 0;
@@ -163,7 +163,8 @@ void Application::RunFrame() {
             }
             if (e.type == SDL_APP_WILLENTERBACKGROUND) SetFocus(false);
             if (e.type == SDL_APP_DIDENTERFOREGROUND) SetFocus(true);
-            for (size_t i = 0; i < a.eventHandlers.size(); ++i) a.eventHandlers[i](e);
+            for (size_t i = 0; i < a.eventHandlers.size(); ++i)
+                if (a.eventHandlers[i](e)) break;
         }
     }
     RunPhase(Phase::EarlyUpdate);
@@ -258,6 +259,12 @@ void Application::AddSystem(Phase phase, std::function<void()> fn) {
     A().systems[static_cast<int>(phase)].push_back(std::move(fn));
 }
 void Application::AddEventHandler(std::function<void(const SDL_Event&)> fn) {
+    A().eventHandlers.push_back([fn = std::move(fn)](const SDL_Event& e) {
+        fn(e);
+        return false;
+    });
+}
+void Application::AddEventFilter(std::function<bool(const SDL_Event&)> fn) {
     A().eventHandlers.push_back(std::move(fn));
 }
 void Application::AddFocusHandler(std::function<void(bool)> fn) { A().focusHandlers.push_back(std::move(fn)); }

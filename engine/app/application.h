@@ -66,6 +66,9 @@ public:
 
     static void AddSystem(Phase phase, std::function<void()> fn);
     static void AddEventHandler(std::function<void(const SDL_Event&)> fn);
+    // A handler that may take the event: when it returns true, the handlers
+    // added after it never see it (an ad covering the game takes its input).
+    static void AddEventFilter(std::function<bool(const SDL_Event&)> fn);
     static void AddFocusHandler(std::function<void(bool focused)> fn);
     // Runs at Shutdown, before objects are destroyed (in reverse order of adding).
     static void AddShutdownHandler(std::function<void()> fn);

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/app/worker.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 
@@ -74,7 +75,8 @@ struct MemoryStream {
 mpg123_ssize_t StreamRead(void* handle, void* buf, size_t n) {
     auto* s = static_cast<MemoryStream*>(handle);
     const size_t take = std::min(n, s->size - s->pos);
-    std::memcpy(buf, s->data + s->pos, take);
+    // An empty file has no bytes at all (its data may be null): nothing to copy.
+    if (take > 0) std::memcpy(buf, s->data + s->pos, take);
     s->pos += take;
     return static_cast<mpg123_ssize_t>(take);
 }
@@ -237,7 +239,7 @@ void AudioClip::Prefetch(std::string_view relPath) {
         ahead.pending.erase(ahead.order.front());
         ahead.order.pop_front();
     }
-    ahead.pending.emplace(key, std::async(std::launch::async, [key, path = Resources::AssetPath(relPath)]() -> Made {
+    ahead.pending.emplace(key, RunOnWorker([key, path = Resources::AssetPath(relPath)]() -> Made {
         std::ifstream in(path, std::ios::binary);
         if (!in.is_open()) return {nullptr, "cannot read the file"};
         std::ostringstream bytes;

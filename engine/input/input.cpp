@@ -33,6 +33,7 @@ struct InputState {
     std::string text;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> sdlFingers;
     bool textInput = false;
+    bool backTaken = false;
 };
 
 InputState& S() {
@@ -371,6 +372,7 @@ void Input::Update() {
     s.down.clear();
     s.up.clear();
     s.repeated.clear();
+    s.backTaken = false;
     s.scDown.clear();
     s.scUp.clear();
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
@@ -422,7 +424,8 @@ bool Input::GetKey(SDL_Scancode code) { return S().scHeld.count(code) > 0; }
 bool Input::GetKeyDown(SDL_Scancode code) { return S().scDown.count(code) > 0; }
 bool Input::GetKeyUp(SDL_Scancode code) { return S().scUp.count(code) > 0; }
 bool Input::anyKeyDown() { return !S().down.empty(); }
-bool Input::backButtonDown() { return GetKeyDown(SDLK_ESCAPE) || GetKeyDown(SDLK_AC_BACK); }
+bool Input::backButtonDown() { return !S().backTaken && (GetKeyDown(SDLK_ESCAPE) || GetKeyDown(SDLK_AC_BACK)); }
+void Input::TakeBackButton() { S().backTaken = true; }
 
 Vec2 Input::mousePosition() { return S().mousePos; }
 bool Input::mousePresent() { return S().mouseSeen; }

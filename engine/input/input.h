@@ -48,8 +48,10 @@ public:
     static bool GetKeyDown(SDL_Scancode code);
     static bool GetKeyUp(SDL_Scancode code);
     static bool anyKeyDown();
-    // Escape, the phone's back button.
+    // Escape, the phone's back button, unless something took this frame's press.
     static bool backButtonDown();
+    // This frame's back press is used: backButtonDown reads false for the rest of it.
+    static void TakeBackButton();
 
     static Vec2 mousePosition();
     // True once the mouse has moved or clicked (no hover without a mouse).

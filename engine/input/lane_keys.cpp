@@ -86,6 +86,43 @@ int LaneKeys::LaneOfFinger(int fingerId) {
     return lane >= 0 && lane < L().count ? lane : -1;
 }
 
+std::string LaneKeys::KeyLabel(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_LEFT: return "\u2190";
+        case SDLK_UP: return "\u2191";
+        case SDLK_RIGHT: return "\u2192";
+        case SDLK_DOWN: return "\u2193";
+        default: break;
+    }
+    const char* name = SDL_GetKeyName(key);
+    return name && *name ? name : "?";
+}
+
+std::string LaneKeys::Describe() {
+    const int lanes = count();
+    size_t groups = Bindings(0).size();
+    for (int lane = 1; lane < lanes; ++lane)
+        if (Bindings(lane).size() != groups) groups = 0;
+    std::string out;
+    if (groups > 0) {
+        for (size_t g = 0; g < groups; ++g) {
+            if (g > 0) out += " or ";
+            for (int lane = 0; lane < lanes; ++lane) {
+                if (lane > 0) out += ' ';
+                out += KeyLabel(Bindings(lane)[g]);
+            }
+        }
+        return out;
+    }
+    for (int lane = 0; lane < lanes; ++lane) {
+        if (lane > 0) out += ' ';
+        const auto& keys = Bindings(lane);
+        if (keys.empty()) out += '-';
+        for (size_t k = 0; k < keys.size(); ++k) out += (k > 0 ? "/" : "") + KeyLabel(keys[k]);
+    }
+    return out;
+}
+
 void LaneKeys::ResetDefaults() { L() = MakeDefaults(); }
 
 }  // namespace engine

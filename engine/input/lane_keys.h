@@ -5,6 +5,7 @@
 // so judging code only ever looks at touches.
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -34,6 +35,13 @@ public:
     static int FingerId(int lane) { return kFirstFinger + lane; }
     // The lane of a lane finger, or -1.
     static int LaneOfFinger(int fingerId);
+
+    // A key as the player reads it: "D", "←", "Space".
+    static std::string KeyLabel(SDL_Keycode key);
+    // Every lane's keys, lane by lane, one group for each key a lane has:
+    // "D F J K or ← ↓ ↑ →". Lanes with different numbers of keys read lane by
+    // lane instead ("D/← F J K"); a lane without a key shows "-".
+    static std::string Describe();
 
     // Four lanes, default keys, points at the origin.
     static void ResetDefaults();

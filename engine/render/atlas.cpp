@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include <cmath>
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -70,19 +72,27 @@ std::shared_ptr<Atlas> Atlas::ParseWith(std::string_view xml, std::string_view f
     std::string notes;
     float pixelsPerUnit = Sprite{}.pixelsPerUnit;
     if (const pugi::xml_attribute ppu = root.attribute("pixelsPerUnit")) {
-        if (ppu.as_float() > 0) pixelsPerUnit = ppu.as_float();
+        if (ppu.as_float() > 0 && std::isfinite(ppu.as_float())) pixelsPerUnit = ppu.as_float();
         else notes = "pixelsPerUnit '" + std::string(ppu.value()) + "' is not above 0, so 100 is used";
     }
 
     auto atlas = std::make_shared<Atlas>();
     atlas->imagePath_ = std::string(folder) + image;
     atlas->texture_ = picture(atlas->imagePath_);
-    int skipped = 0;
+    int skipped = 0, outOfRange = 0;
     for (pugi::xml_node n : root.children("SubTexture")) {
         const std::string name = n.attribute("name").as_string();
         const float w = n.attribute("width").as_float(), h = n.attribute("height").as_float();
-        if (name.empty() || w <= 0 || h <= 0) {
+        if (name.empty() || !(w > 0) || !(h > 0)) {
             ++skipped;
+            continue;
+        }
+        // "inf", "nan" or 1e39 would reach the drawing as a rectangle no pixel grid can hold.
+        bool finite = true;
+        for (const char* key : {"x", "y", "width", "height", "frameX", "frameY", "frameWidth", "frameHeight"})
+            finite = finite && std::isfinite(n.attribute(key).as_float());
+        if (!finite) {
+            ++outOfRange;
             continue;
         }
         auto s = std::make_shared<Sprite>();
@@ -104,6 +114,10 @@ std::shared_ptr<Atlas> Atlas::ParseWith(std::string_view xml, std::string_view f
     if (skipped > 0) {
         if (!notes.empty()) notes += "; ";
         notes += std::to_string(skipped) + " frame(s) without a name or size were left out";
+    }
+    if (outOfRange > 0) {
+        if (!notes.empty()) notes += "; ";
+        notes += std::to_string(outOfRange) + " frame(s) with a number out of range were left out";
     }
     if (!notes.empty() && error) *error = notes;
     return atlas;

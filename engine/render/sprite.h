@@ -27,6 +27,19 @@ struct Sprite {
     // Size in world units.
     Vec2 worldSize() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
     bool trimmed() const { return frameSize.x > 0 && frameSize.y > 0; }
+    // The rect's corners in world units about the pivot (top-left, top-right,
+    // bottom-right, bottom-left as drawn unflipped); flips mirror about the pivot.
+    void LocalCorners(bool flipX, bool flipY, Vec3 out[4]) const {
+        const float w = rect.w / pixelsPerUnit, h = rect.h / pixelsPerUnit;
+        float left = -pivot.x * w, right = left + w;
+        float bottom = -pivot.y * h, top = bottom + h;
+        if (flipX) left = -left, right = -right;
+        if (flipY) bottom = -bottom, top = -top;
+        out[0] = {left, top, 0};
+        out[1] = {right, top, 0};
+        out[2] = {right, bottom, 0};
+        out[3] = {left, bottom, 0};
+    }
     // The rect as texture coordinates (0..1, v down). A fallback texture is shown
     // whole, so a sprite whose picture failed to load still reads as missing.
     Rect uvRect() const;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/app/worker.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 
@@ -56,7 +57,7 @@ void StartDecode(std::string key, std::string absPath) {
         if (SDL_Surface* s = old->second.get()) SDL_FreeSurface(s);
         ahead.pending.erase(old);
     }
-    ahead.pending.emplace(key, std::async(std::launch::async, [path = std::move(absPath)]() -> SDL_Surface* {
+    ahead.pending.emplace(key, RunOnWorker([path = std::move(absPath)]() -> SDL_Surface* {
         SDL_Surface* s = IMG_Load(path.c_str());
         if (s && s->format->format != SDL_PIXELFORMAT_RGBA32) {
             SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);

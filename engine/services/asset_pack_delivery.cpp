@@ -1,5 +1,8 @@
 #include "engine/services/asset_pack_delivery.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "engine/services/pack_installer.h"
 #include "engine/services/service_slot.h"
 
@@ -11,11 +14,19 @@ ServiceSlot<AssetPackDelivery>& Slot() {
     static ServiceSlot<AssetPackDelivery> slot([] {
         PackInstaller::Settings settings;
         settings.packFolder = AssetPackDelivery::kDefaultPackFolder;
+        const char* mobile = std::getenv("BEATDUEL_MOBILE_DATA");
+        settings.onMobileData = mobile && std::strcmp(mobile, "1") == 0;
         return std::make_unique<PackInstaller>(settings);
     });
     return slot;
 }
 }  // namespace
+
+CellularConfirmationPtr AssetPackDelivery::ShowCellularDataConfirmation() {
+    auto answer = std::make_shared<CellularConfirmation>();
+    answer->isDone = true;
+    return answer;
+}
 
 AssetPackDelivery& AssetPackDelivery::Get() { return Slot().Get(); }
 void AssetPackDelivery::Set(std::unique_ptr<AssetPackDelivery> delivery) { Slot().Set(std::move(delivery)); }

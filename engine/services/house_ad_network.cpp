@@ -15,23 +15,8 @@ namespace engine {
 
 namespace {
 
-// Layout is authored for a 540-wide portrait screen and scaled to the output.
-float Unit() { return std::max(0.25f, static_cast<float>(Graphics::width()) / 540.0f); }
-int TextSize(float px) { return std::max(8, static_cast<int>(std::lround(px * Unit()))); }
-
-// Window coordinates to output pixels (they differ on high-density screens).
-Vec2 ToOutput(int x, int y) {
-    Vec2 p(static_cast<float>(x), static_cast<float>(y));
-    if (SDL_Window* w = Graphics::window()) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(w, &ww, &wh);
-        if (ww > 0 && wh > 0) {
-            p.x *= static_cast<float>(Graphics::width()) / static_cast<float>(ww);
-            p.y *= static_cast<float>(Graphics::height()) / static_cast<float>(wh);
-        }
-    }
-    return p;
-}
+float Unit() { return OverlayText::Unit(); }
+int TextSize(float px) { return OverlayText::TextSize(px); }
 
 const Color kShade(0.05f, 0.05f, 0.08f, 0.97f);
 const Color kCard(0.18f, 0.2f, 0.28f, 1);
@@ -454,24 +439,11 @@ void HouseAdNetwork::DrawPromotionCard(const AdPromotion& p) const {
 
 void HouseAdNetwork::HandleEvent(const SDL_Event& e) {
     if (!showing_) return;
-    switch (e.type) {
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) Close();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            // Touches come as finger events too; their mouse copies would close twice.
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID &&
-                CloseButtonRect().Contains(ToOutput(e.button.x, e.button.y)))
-                Close();
-            break;
-        case SDL_FINGERDOWN: {
-            Vec2 p(e.tfinger.x * static_cast<float>(Graphics::width()),
-                   e.tfinger.y * static_cast<float>(Graphics::height()));
-            if (CloseButtonRect().Contains(p)) Close();
-            break;
-        }
-        default: break;
+    if (e.type == SDL_KEYDOWN) {
+        if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) Close();
+        return;
     }
+    if (const auto p = OverlayText::PressPoint(e); p && CloseButtonRect().Contains(*p)) Close();
 }
 
 }  // namespace engine

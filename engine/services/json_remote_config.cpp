@@ -1,24 +1,60 @@
 #include "engine/services/json_remote_config.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include "engine/app/worker.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
 
-namespace {
-
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+JsonRemoteConfig::FileRead JsonRemoteConfig::ReadSourceFile(const std::string& path, size_t maxBytes) {
+    FileRead out;
+    // Non-blocking, so opening a FIFO with no writer returns at once and is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        out.error = "the file " + path + " could not be read (" + std::strerror(errno) + ")";
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        out.error = "the source " + path + " is not a regular file";
+        return out;
+    }
+    const std::string tooBig = "the file " + path + " is larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        out.error = tooBig;
+        return out;
+    }
+    // The size may change while it is read: the cap holds on what is read, not on what stat said.
+    std::string text;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            out.error = "the file " + path + " could not be read (" + std::strerror(errno) + ")";
+            break;
+        }
+        if (got == 0) break;
+        if (text.size() + static_cast<size_t>(got) > maxBytes) {
+            out.error = tooBig;
+            break;
+        }
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    if (out.error.empty()) out.text = std::move(text);
+    return out;
 }
-
-}  // namespace
 
 JsonRemoteConfig::JsonRemoteConfig() : JsonRemoteConfig(Settings{}) {}
 
@@ -56,19 +92,27 @@ std::optional<ConfigValues> JsonRemoteConfig::Parse(const std::string& text, std
 RemoteConfigFetchPtr JsonRemoteConfig::Fetch() {
     if (inflight_) return inflight_;
     inflight_ = std::make_shared<RemoteConfigFetch>();
-    // A file is read in the next update, so both sources answer the same way.
-    if (settings_.path.empty() && !settings_.url.empty())
-        request_ = Web::Get(settings_.url, settings_.timeoutSeconds);
+    // Either source answers in a later update, the same way.
+    if (!settings_.path.empty()) {
+        const std::string path =
+            settings_.path.front() == '/' ? settings_.path : Resources::AssetPath(settings_.path);
+        fileRead_ = RunOnWorker([path, cap = settings_.maxBytes] { return ReadSourceFile(path, cap); });
+    } else if (!settings_.url.empty()) {
+        WebRequestOptions options;
+        options.url = settings_.url;
+        options.timeoutSeconds = settings_.timeoutSeconds;
+        options.maxBytes = settings_.maxBytes;
+        request_ = Web::Send(std::move(options));
+    }
     return inflight_;
 }
 
 void JsonRemoteConfig::Update() {
     if (!inflight_) return;
-    if (!settings_.path.empty()) {
-        const std::string path =
-            settings_.path.front() == '/' ? settings_.path : Resources::AssetPath(settings_.path);
-        auto text = ReadFile(path);
-        Complete(text, "the file " + path + " could not be read");
+    if (fileRead_.valid()) {
+        if (fileRead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        FileRead read = fileRead_.get();
+        Complete(read.text, read.error);
     } else if (request_) {
         if (!request_->isDone) return;
         const WebResponse& r = request_->response;

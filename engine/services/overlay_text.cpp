@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -93,6 +94,36 @@ void OverlayText::Shutdown() {
     if (s.ttfStarted) TTF_Quit();
     s.ttfStarted = false;
     s.fontBroken = false;
+}
+
+float OverlayText::Unit() { return std::max(0.25f, static_cast<float>(Graphics::width()) / 540.0f); }
+
+int OverlayText::TextSize(float px) { return std::max(8, static_cast<int>(std::lround(px * Unit()))); }
+
+Vec2 OverlayText::WindowToOutput(int x, int y) {
+    Vec2 p(static_cast<float>(x), static_cast<float>(y));
+    if (SDL_Window* w = Graphics::window()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        if (ww > 0 && wh > 0) {
+            p.x *= static_cast<float>(Graphics::width()) / static_cast<float>(ww);
+            p.y *= static_cast<float>(Graphics::height()) / static_cast<float>(wh);
+        }
+    }
+    return p;
+}
+
+std::optional<Vec2> OverlayText::PressPoint(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches come as finger events too; their mouse copies would press twice.
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            return WindowToOutput(e.button.x, e.button.y);
+        case SDL_FINGERDOWN:
+            return Vec2(e.tfinger.x * static_cast<float>(Graphics::width()),
+                        e.tfinger.y * static_cast<float>(Graphics::height()));
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
-// Words for the engine's own overlays (ads, console), rendered with the
-// shipped font into textures. Nothing is rendered where nothing is drawn.
+// Words for the engine's own overlays (ads, console, the store's questions),
+// rendered with the shipped font into textures, and the layout and presses
+// they share. Nothing is rendered where nothing is drawn.
+#include <SDL.h>
+
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -18,6 +22,15 @@ public:
     static void Draw(const std::string& text, Vec2 at, int pixelSize, Color color, Align align = Align::Left);
     // Drops the cached textures and fonts.
     static void Shutdown();
+
+    // Overlays are laid out for a 540-wide portrait screen: output pixels per layout pixel.
+    static float Unit();
+    // A layout font size in output pixels.
+    static int TextSize(float px);
+    // Window coordinates to output pixels (they differ on high-density screens).
+    static Vec2 WindowToOutput(int x, int y);
+    // Where a left click or a finger came down, in output pixels; none for other events.
+    static std::optional<Vec2> PressPoint(const SDL_Event& e);
 };
 
 }  // namespace engine

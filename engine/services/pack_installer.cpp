@@ -24,6 +24,25 @@ constexpr size_t kPerFileCost = 4096;
 std::string InstalledRoot() { return Resources::DataPath("packs"); }
 std::string IncomingRoot() { return Resources::DataPath("packs-incoming"); }
 
+// Why rel under root is not a plain file to copy, or empty when it is one: every part of
+// the way must be a real folder and the end a regular file, since a link would bring
+// whatever it points at, from anywhere, into the data folder.
+std::string NotAPlainFile(const fs::path& root, const std::string& rel) {
+    fs::path at = root;
+    std::error_code ec;
+    const fs::path parts(rel);
+    for (auto part = parts.begin(); part != parts.end(); ++part) {
+        at /= *part;
+        const fs::file_status st = fs::symlink_status(at, ec);
+        if (ec || st.type() == fs::file_type::not_found) return "missing";
+        if (st.type() == fs::file_type::symlink) return "a link";
+        const bool last = std::next(part) == parts.end();
+        if (!last && st.type() != fs::file_type::directory) return "missing";
+        if (last && st.type() != fs::file_type::regular) return "not a regular file";
+    }
+    return {};
+}
+
 std::optional<std::string> ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -69,7 +88,12 @@ struct PackInstaller::Job {
 
 PackInstaller::PackInstaller() : PackInstaller(Settings{}) {}
 
-PackInstaller::PackInstaller(Settings settings) : settings_(std::move(settings)) {
+PackInstaller::PackInstaller(Settings settings) : settings_(std::move(settings)), dialog_(settings_.cellularDialog) {
+    // A yes lets every download that waits go; a no keeps them waiting.
+    dialog_.onAnswer = [this](bool approved) {
+        if (!approved) return;
+        for (auto& job : jobs_) job->request->waitingForWifi = false;
+    };
     std::error_code ec;
     // What an interrupted run left half-copied goes.
     fs::remove_all(IncomingRoot(), ec);
@@ -148,6 +172,9 @@ AssetPackRequestPtr PackInstaller::Fetch(const std::string& name) {
         job->finishEarly = "";
     } else if (settings_.packFolder.empty() && settings_.baseUrl.empty()) {
         job->finishEarly = "Pack '" + name + "' has nowhere to come from: no pack folder or URL is set";
+    } else if (settings_.onMobileData) {
+        job->request->waitingForWifi = true;
+        job->request->status = "Waiting for Wi-Fi";
     }
     AssetPackRequestPtr request = job->request;
     jobs_.push_back(std::move(job));
@@ -172,10 +199,12 @@ bool PackInstaller::Remove(std::string_view name) {
     return !ec;
 }
 
-std::string PackInstaller::SourceFolder(const std::string& name) const {
+std::string PackInstaller::PackRoot() const {
     const std::string& root = settings_.packFolder;
-    return (root.front() == '/' ? root : Resources::AssetPath(root)) + "/" + name;
+    return root.front() == '/' ? root : Resources::AssetPath(root);
 }
+
+std::string PackInstaller::SourceFolder(const std::string& name) const { return PackRoot() + "/" + name; }
 
 std::string PackInstaller::FileUrl(const std::string& name, const std::string& file) const {
     std::string base = settings_.baseUrl;
@@ -184,6 +213,7 @@ std::string PackInstaller::FileUrl(const std::string& name, const std::string& f
 }
 
 void PackInstaller::Update() {
+    dialog_.Update();
     // Finished jobs leave the list before anyone hears of them, so a callback may fetch again.
     std::vector<AssetPackRequestPtr> finished;
     for (size_t i = 0; i < jobs_.size(); ++i) {
@@ -203,6 +233,7 @@ bool PackInstaller::Step(Job& job) {
         job.request->isDone = true;
         return true;
     }
+    if (job.request->waitingForWifi) return false;
     switch (job.stage) {
         case Job::Stage::Manifest: return StepManifest(job);
         case Job::Stage::Copy: return StepCopy(job);
@@ -217,6 +248,9 @@ bool PackInstaller::StepManifest(Job& job) {
     std::optional<std::string> text;
     if (fromFolder) {
         const std::string path = SourceFolder(name) + "/" + kManifest;
+        const std::string why = NotAPlainFile(PackRoot(), name + "/" + kManifest);
+        if (why == "missing") return Fail(job, "Pack '" + name + "' has no pack.json in " + SourceFolder(name));
+        if (!why.empty()) return Fail(job, "Pack '" + name + "' refuses its pack.json: it is " + why);
         text = ReadWhole(path);
         if (!text) return Fail(job, "Pack '" + name + "' has no pack.json in " + SourceFolder(name));
     } else {
@@ -246,7 +280,9 @@ bool PackInstaller::StepManifest(Job& job) {
         // Every file is checked before any is copied.
         for (auto& f : job.files) {
             const fs::path src = SourceFolder(name) + "/" + f;
-            if (!fs::is_regular_file(src, ec)) return Fail(job, "Pack '" + name + "' is missing its file '" + f + "'");
+            const std::string why = NotAPlainFile(PackRoot(), name + "/" + f);
+            if (why == "missing") return Fail(job, "Pack '" + name + "' is missing its file '" + f + "'");
+            if (!why.empty()) return Fail(job, "Pack '" + name + "' refuses its file '" + f + "': it is " + why);
             const uint64_t size = fs::file_size(src, ec);
             job.sizes.push_back(ec ? 0 : size);
             job.totalBytes += job.sizes.back();
@@ -270,6 +306,9 @@ bool PackInstaller::StepCopy(Job& job) {
             std::error_code ec;
             const fs::path dst = job.staging + "/" + file;
             fs::create_directories(dst.parent_path(), ec);
+            // Checked again at the copy: a file may have turned into a link since the manifest step.
+            if (const std::string why = NotAPlainFile(PackRoot(), name + "/" + file); !why.empty())
+                return Fail(job, "Pack '" + name + "' could not copy its file '" + file + "': it is " + why);
             job.in.open(SourceFolder(name) + "/" + file, std::ios::binary);
             job.out.open(dst, std::ios::binary | std::ios::trunc);
             if (!job.in || !job.out) return Fail(job, "Pack '" + name + "' could not copy its file '" + file + "'");

@@ -2,7 +2,8 @@
 // Asset packs copied into the data folder ("packs/<name>/") from a pack
 // folder or a URL. A pack is a folder with a "pack.json" manifest listing its
 // files. Files gather in "packs-incoming/<name>/" and the whole folder moves
-// into place at the end, so a pack is either all there or not at all.
+// into place at the end, so a pack is either all there or not at all. From a
+// folder only regular files are copied: a link (to a file or a folder) is refused.
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -23,6 +24,10 @@ public:
         // Copying is spread over frames.
         size_t bytesPerFrame = 4 * 1024 * 1024;
         double timeoutSeconds = 60;
+        // The device is on mobile data: a pack that must come from its source
+        // waits for Wi-Fi until the player allows mobile data for it.
+        bool onMobileData = false;
+        CellularDataDialog::Settings cellularDialog;
     };
 
     struct Manifest {
@@ -39,6 +44,10 @@ public:
     std::string PackFolder(std::string_view name) const override;
     bool Remove(std::string_view name) override;
     void Update() override;
+    CellularConfirmationPtr ShowCellularDataConfirmation() override { return dialog_.Show(); }
+    void Draw() override { dialog_.Draw(); }
+    void HandleEvent(const SDL_Event& e) override { dialog_.HandleEvent(e); }
+    CellularDataDialog& cellularDialog() { return dialog_; }
 
     // A JSON object with a "files" list of relative paths (and a "name" that,
     // when present, matches the pack); nothing, with the reason, otherwise.
@@ -53,12 +62,15 @@ private:
     bool StepDownload(Job& job);
     bool Install(Job& job);
     bool Fail(Job& job, const std::string& error);
+    // The folder the packs are in, and one pack's folder there.
+    std::string PackRoot() const;
     std::string SourceFolder(const std::string& name) const;
     std::string FileUrl(const std::string& name, const std::string& file) const;
 
     Settings settings_;
     std::set<std::string, std::less<>> installed_;
     std::vector<std::unique_ptr<Job>> jobs_;
+    CellularDataDialog dialog_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
@@ -30,6 +31,10 @@ struct EventState {
     std::unordered_map<int, bool> overUi;
     Handle<Component> hover;
     Handle<Selectable> selected;
+    // Shown with the focus ring: focus that keys or code gave, not a press.
+    bool focusShown = false;
+    Handle<Panel> top;
+    bool topWantsFocus = false;
     bool navigation = true;
     bool editingAtStart = false;
     float dragThreshold = 10;
@@ -72,6 +77,8 @@ void PressBegan(const Touch& t, Object* hit) {
     // Focus follows the press; pressing nothing clears it (and ends text editing).
     auto* sel = static_cast<Selectable*>(FindHandler<Selectable>(hit));
     EventSystem::SetSelected(sel && sel->IsInteractable() ? sel : nullptr);
+    E().focusShown = false;
+    E().topWantsFocus = false;
     PointerEvent e = MakeEvent(t, f);
     Send<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
     E().fingers[t.fingerId] = f;
@@ -163,8 +170,10 @@ Vec2 Center(Selectable* s) {
 // Selectables a player can focus now, in reading order (top to bottom, then left to right).
 std::vector<Selectable*> Focusable() {
     std::vector<Selectable*> out;
+    const Panel* top = E().top.get();
     for (Selectable* s : Selectable::all())
-        if (s->IsInteractable() && RectTransform::Of(s->object())->resolved()) out.push_back(s);
+        if (s->IsInteractable() && RectTransform::Of(s->object())->resolved() && (!top || top->Contains(s)))
+            out.push_back(s);
     std::stable_sort(out.begin(), out.end(), [](Selectable* a, Selectable* b) {
         const Vec2 ca = Center(a), cb = Center(b);
         if (std::fabs(ca.y - cb.y) > 0.5f) return ca.y < cb.y;
@@ -213,6 +222,39 @@ void Tab(bool back) {
     EventSystem::SetSelected(list[static_cast<size_t>(i)]);
 }
 
+bool CanFocus(Selectable* s) {
+    return s && s->IsInteractable() && RectTransform::Of(s->object())->resolved();
+}
+
+// The panel on top takes the keys: as it comes up (or comes back on top) it
+// gets its main button, or the focus it had, once one can be focused.
+void FollowTopPanel() {
+    auto& s = E();
+    Panel* top = Panel::Top();
+    if (top != s.top.get()) {
+        if (Panel* old = s.top.get(); old && old->Contains(s.selected.get())) old->lastFocus = s.selected;
+        s.top = top;
+        s.topWantsFocus = top != nullptr;
+        // Focus from below stays below.
+        if (top && (!top->keyboardFocus || !top->Contains(s.selected.get()))) EventSystem::SetSelected(nullptr);
+    }
+    if (!top || !s.topWantsFocus || !top->keyboardFocus) return;
+    Selectable* target = top->lastFocus.get();
+    if (!CanFocus(target) || !top->Contains(target)) target = top->MainButton();
+    if (!target) return;
+    EventSystem::SetSelected(target);
+    s.topWantsFocus = false;
+}
+
+// Escape runs the top panel's back action, unless it ends a text edit.
+void ProcessBack() {
+    Panel* top = E().top.get();
+    if (!top || !top->onBack || !Input::backButtonDown() || EventSystem::isEditingText()) return;
+    Input::TakeBackButton();
+    auto back = top->onBack;  // the action may close the panel that holds it
+    back();
+}
+
 void ProcessKeys(Object* hovered) {
     auto& s = E();
     Component* scroller = FindHandler<IScrollHandler>(hovered);
@@ -239,6 +281,9 @@ void ProcessKeys(Object* hovered) {
                                     {SDLK_DOWN, {0, 1}, {0, -1}},
                                     {SDLK_LEFT, {-1, 0}, {-1, 0}},
                                     {SDLK_RIGHT, {1, 0}, {1, 0}}};
+    // A play screen's arrows are its lanes: they neither scroll nor move focus.
+    const Panel* top = s.top.get();
+    if (top && !top->keyboardFocus) return;
     for (const Arrow& a : kArrows) {
         if (!Input::GetKeyRepeated(a.key)) continue;
         if (scroller) Scroll(scroller, a.scroll);
@@ -246,8 +291,11 @@ void ProcessKeys(Object* hovered) {
     }
     if (!s.navigation) return;
     if (Input::GetKeyRepeated(SDLK_TAB)) Tab(Input::GetKey(SDLK_LSHIFT) || Input::GetKey(SDLK_RSHIFT));
-    if (Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER))
-        if (Selectable* focused = s.selected.get(); focused && focused->IsInteractable()) focused->OnSubmit();
+    if (Input::GetKeyDown(SDLK_RETURN) || Input::GetKeyDown(SDLK_KP_ENTER) || Input::GetKeyDown(SDLK_SPACE))
+        if (Selectable* focused = s.selected.get(); focused && focused->IsInteractable()) {
+            s.focusShown = true;
+            focused->OnSubmit();
+        }
 }
 
 }  // namespace
@@ -264,7 +312,9 @@ void EventSystem::Process() {
         if (hovered) s.overUi[Input::kMouseFinger] = true;
     }
     ProcessHover(hovered);
+    FollowTopPanel();
     ProcessKeys(hovered);
+    ProcessBack();
 }
 
 void EventSystem::Reset() { E() = EventState{}; }
@@ -280,10 +330,17 @@ Selectable* EventSystem::selected() { return E().selected.get(); }
 
 void EventSystem::SetSelected(Selectable* next) {
     Selectable* cur = E().selected.get();
+    E().focusShown = next != nullptr;
     if (cur == next) return;
     E().selected = next;
     if (cur) cur->OnDeselect();
     if (next && E().selected.get() == next) next->OnSelect();
+}
+
+bool EventSystem::focusShown() {
+    Selectable* s = E().selected.get();
+    const Panel* top = E().top.get();
+    return E().focusShown && CanFocus(s) && (!top || (top->keyboardFocus && top->Contains(s)));
 }
 
 bool EventSystem::isEditingText() {

@@ -5,7 +5,9 @@
 //    through the handler interfaces (event_handlers.h);
 //  - the mouse hovers (enter/exit) and its wheel scrolls what lies under it;
 //  - arrow keys scroll a scroll view under the mouse, or else move focus
-//    among selectables, as Tab does; Enter submits the focused one.
+//    among selectables, as Tab does; Enter or Space submits the focused one;
+//  - the panel on top (panel.h) confines focus to its controls, focuses its
+//    main button as it comes up, and takes Escape for its back action.
 // The game asks IsPointerOverUI for each finger: UI under a touch blocks it from play.
 #include "engine/core/math.h"
 
@@ -25,7 +27,11 @@ public:
     static bool IsPointerOverUI(Vec2 screenPoint);
 
     static Selectable* selected();
+    // Focus set by code or keys shows the focus ring; a pointer press focuses without it.
     static void SetSelected(Selectable* s);
+    // The focus ring is drawn: something focusable is focused by keys or code,
+    // and the panel on top lets keys focus.
+    static bool focusShown();
     // A text field is taking the keys, now or when this frame began (so the
     // Escape that ends an edit is not also the back button).
     static bool isEditingText();

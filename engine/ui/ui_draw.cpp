@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/render/polygon_clip.h"
+
 namespace engine {
 
 namespace {
@@ -19,25 +21,6 @@ DrawState& D() {
     return d;
 }
 
-Vertex Mix(const Vertex& a, const Vertex& b, float t) {
-    return {{Lerp(a.position.x, b.position.x, t), Lerp(a.position.y, b.position.y, t)},
-            Lerp(a.color, b.color, t),
-            {Lerp(a.uv.x, b.uv.x, t), Lerp(a.uv.y, b.uv.y, t)}};
-}
-
-// Keeps the part of the polygon on the inside of one edge (Sutherland-Hodgman).
-template <class Inside, class Cross>
-void ClipEdge(const std::vector<Vertex>& in, std::vector<Vertex>& out, Inside inside, Cross cross) {
-    out.clear();
-    for (size_t i = 0; i < in.size(); ++i) {
-        const Vertex& a = in[i];
-        const Vertex& b = in[(i + 1) % in.size()];
-        const bool ia = inside(a), ib = inside(b);
-        if (ia) out.push_back(a);
-        if (ia != ib) out.push_back(Mix(a, b, cross(a, b)));
-    }
-}
-
 void ClipTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Rect& r) {
     auto& d = D();
     const float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
@@ -50,14 +33,14 @@ void ClipTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Rect&
     }
     d.polyA = {a, b, c};
     auto t = [](float pa, float pb, float edge) { return (edge - pa) / (pb - pa); };
-    ClipEdge(d.polyA, d.polyB, [&](const Vertex& v) { return v.position.x >= x0; },
-             [&](const Vertex& p, const Vertex& q) { return t(p.position.x, q.position.x, x0); });
-    ClipEdge(d.polyB, d.polyA, [&](const Vertex& v) { return v.position.x <= x1; },
-             [&](const Vertex& p, const Vertex& q) { return t(p.position.x, q.position.x, x1); });
-    ClipEdge(d.polyA, d.polyB, [&](const Vertex& v) { return v.position.y >= y0; },
-             [&](const Vertex& p, const Vertex& q) { return t(p.position.y, q.position.y, y0); });
-    ClipEdge(d.polyB, d.polyA, [&](const Vertex& v) { return v.position.y <= y1; },
-             [&](const Vertex& p, const Vertex& q) { return t(p.position.y, q.position.y, y1); });
+    ClipPolygonEdge(d.polyA, d.polyB, [&](const Vertex& v) { return v.position.x >= x0; },
+                    [&](const Vertex& p, const Vertex& q) { return t(p.position.x, q.position.x, x0); });
+    ClipPolygonEdge(d.polyB, d.polyA, [&](const Vertex& v) { return v.position.x <= x1; },
+                    [&](const Vertex& p, const Vertex& q) { return t(p.position.x, q.position.x, x1); });
+    ClipPolygonEdge(d.polyA, d.polyB, [&](const Vertex& v) { return v.position.y >= y0; },
+                    [&](const Vertex& p, const Vertex& q) { return t(p.position.y, q.position.y, y0); });
+    ClipPolygonEdge(d.polyB, d.polyA, [&](const Vertex& v) { return v.position.y <= y1; },
+                    [&](const Vertex& p, const Vertex& q) { return t(p.position.y, q.position.y, y1); });
     if (d.polyA.size() < 3) return;
     const int base = static_cast<int>(d.verts.size());
     d.verts.insert(d.verts.end(), d.polyA.begin(), d.polyA.end());

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_ring.h"
 #include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/late_layout.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_roles.h"
 
@@ -187,15 +189,46 @@ void UiSystem::ResolveAndSettle() {
     }
 }
 
+namespace {
+
+bool IsUnder(const Object* o, const Object* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// The focused control's ring goes right after the last of its own graphics,
+// so what is drawn over the control (a popup) covers its ring too.
+long RingAfter(const std::vector<Item>& items, const Object* focused) {
+    long at = -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (const Graphic* g = items[i].graphic.get(); g && IsUnder(g->object(), focused)) at = static_cast<long>(i);
+    return at;
+}
+
+void DrawRing(const Selectable* focused, const Item* under) {
+    const RectTransform* rt = RectTransform::Of(focused->object());
+    if (!rt) return;
+    UiDraw::SetClip(under && under->clipped ? &under->clip : nullptr);
+    FocusRing::Draw(rt->screenRect(), rt->canvasScale());
+}
+
+}  // namespace
+
 void UiSystem::Draw() {
     const auto items = U().items;
-    for (const Item& it : items) {
+    const Selectable* focused = EventSystem::focusShown() ? EventSystem::selected() : nullptr;
+    const long ringAfter = focused ? RingAfter(items, focused->object()) : -1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& it = items[i];
         Graphic* g = it.graphic.get();
         if (!g) continue;
         if (it.clipped && (it.clip.w <= 0 || it.clip.h <= 0)) continue;
         UiDraw::SetClip(it.clipped ? &it.clip : nullptr);
         g->Draw(it.alpha);
+        if (static_cast<long>(i) == ringAfter) DrawRing(focused, &it);
     }
+    if (focused && ringAfter < 0) DrawRing(focused, nullptr);
     UiDraw::SetClip(nullptr);
 }
 

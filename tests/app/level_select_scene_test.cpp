@@ -21,8 +21,9 @@ TEST(FreePlayBinary, OpensOnTheCatalogueWithTheFirstSongReadyToPlay) {
               0);
     SDL_Surface* s = IMG_Load(shot.c_str());
     ASSERT_NE(s, nullptr) << "no screenshot written";
-    // The tutorial is open from the start: its pink play button sits at the first row's lower right.
-    SDL_Color play = PixelAt(s, 362, 404);
+    // The tutorial is open from the start: its pink play button sits at the first row's lower right
+    // (the rows start under the tabs, the search box and the boost buttons).
+    SDL_Color play = PixelAt(s, 362, 534);
     EXPECT_GT(play.r, 200);
     EXPECT_LT(play.g, 150);
     EXPECT_GT(play.b, 120);

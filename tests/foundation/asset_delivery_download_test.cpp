@@ -1,5 +1,6 @@
-// Fetching a song's pack: the progress line, success, failure, the pack held
-// and the time-out for a delivery that never answers.
+// Fetching a song's pack: the progress line, success, failure, the pack held,
+// the time-out for a delivery that never answers, and the mobile-data
+// question asked for as long as the pack waits for Wi-Fi.
 #include "foundation/asset_delivery_download.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,17 @@ protected:
         engine::PackInstaller::Settings settings;
         settings.packFolder = packs.path();
         engine::AssetPackDelivery::Set(std::make_unique<engine::PackInstaller>(settings));
+    }
+    // The stand-in on mobile data; its question is answered by the script only.
+    engine::PackInstaller& UseMobileData() {
+        engine::PackInstaller::Settings settings;
+        settings.packFolder = packs.path();
+        settings.onMobileData = true;
+        settings.cellularDialog.answersItself = false;
+        auto owned = std::make_unique<engine::PackInstaller>(settings);
+        engine::PackInstaller& ref = *owned;
+        engine::AssetPackDelivery::Set(std::move(owned));
+        return ref;
     }
     void Load(const Song& song) {
         AssetDeliveryDownload::Instance()->LoadPack(song, [this] { ++succeeded; }, [this] { ++failed; });
@@ -134,4 +146,69 @@ TEST_F(AssetDeliveryDownloadTest, ADeliveryThatNeverAnswersFailsAfterTheTimeOut)
     EXPECT_EQ(failed, 1);
     EXPECT_FALSE(download->HasLoadedMap());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't load pack week2 : no answer after 120 seconds"));
+}
+
+TEST_F(AssetDeliveryDownloadTest, APackWaitingForWifiAsksAgainUntilItMayCome) {
+    struct Case {
+        const char* what;
+        bool onMobileData;
+        std::vector<bool> answers;  // the player's, in order
+        bool packBroken;
+        int asked;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"ready at once", false, {}, false, 0, true},
+        {"waiting once, then ready", true, {true}, false, 1, true},
+        {"waiting twice", true, {false, true}, false, 2, true},
+        {"waiting three times", true, {false, false, true}, false, 3, true},
+        {"failing after waiting", true, {true}, true, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UsePacks({"week2"});
+        if (c.packBroken) std::filesystem::remove(packs.File("week2/maps/stage.json"));
+        engine::PackInstaller* installer = nullptr;
+        if (c.onMobileData) {
+            installer = &UseMobileData();
+            for (bool yes : c.answers) installer->cellularDialog().ScriptNext(yes);
+        }
+        succeeded = failed = 0;
+        LogCapture log;
+        Load(PackSong("s", "week2"));
+        AssetDeliveryDownload* download = AssetDeliveryDownload::Instance();
+        ASSERT_TRUE(StepUntil([&] { return download->isDone; }, 240));
+        EXPECT_EQ(installer ? installer->cellularDialog().shownCount() : 0, c.asked);
+        EXPECT_EQ(succeeded, c.loads ? 1 : 0);
+        EXPECT_EQ(failed, c.loads ? 0 : 1);
+        EXPECT_EQ(download->HasLoadedMap(), c.loads);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Couldn't load pack week2 : "), !c.loads);
+        if (installer) {
+            EXPECT_FALSE(installer->cellularDialog().isOpen());
+        }
+        engine::AssetPackDelivery::Get().Remove("week2");
+    }
+}
+
+TEST_F(AssetDeliveryDownloadTest, APlayerWhoNeverSaysYesIsLetGoAtTheTimeOut) {
+    UsePacks({"week2"});
+    engine::CellularDataDialog& dialog = UseMobileData().cellularDialog();
+    LogCapture log;
+    Load(PackSong("s", "week2"));
+    AssetDeliveryDownload* download = AssetDeliveryDownload::Instance();
+    // Three noes, then the question stays open with nobody to answer it.
+    for (int no = 0; no < 3; ++no) {
+        ASSERT_TRUE(StepUntil([&] { return dialog.isOpen(); }, 10));
+        EXPECT_EQ(download->statusText, "Downloading data...0%");
+        dialog.Answer(false);
+    }
+    ASSERT_TRUE(StepUntil([&] { return dialog.isOpen(); }, 10));
+    const int limit = static_cast<int>(AssetDeliveryDownload::kTimeoutSeconds * 60);
+    ASSERT_TRUE(StepUntil([&] { return download->isDone; }, limit));
+    EXPECT_EQ(dialog.shownCount(), 4);
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(download->HasLoadedMap());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Couldn't load pack week2 : no answer after 120 seconds"));
+    Step(2);
+    EXPECT_FALSE(dialog.isOpen()) << "the question goes with the load";
 }

@@ -1,6 +1,6 @@
 // Delivered content around the pack download: stages handed out from the
-// held pack, the registry of bundles and sprites, pack status rows and the
-// progress bar's words.
+// held pack, the registry of bundles and sprites, pack status rows (and the
+// sprites a row loads from a bundle) and the progress bar's words.
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
@@ -181,4 +181,64 @@ TEST_F(AssetPacksTest, ThePackListFindsTheRegistryByName) {
     }
     EXPECT_TRUE(list->gameAssetManager);
     EXPECT_FALSE(log.Contains(LogLevel::Error, "Failed to find GameAssetManager"));
+}
+
+TEST_F(AssetPacksTest, ARowLoadsTheBundlesPicturesAsSpritesOneAFrameThenIsReady) {
+    // A bundle of two pictures, a level, a sound and a picture that does not decode.
+    testing_support::TempDir folder;
+    auto png = engine::Resources::LoadBytes("maps/week1/front.png");
+    ASSERT_TRUE(png);
+    const std::string picture(png->begin(), png->end());
+    testing_support::WriteFile(folder.File("pack.json"),
+                               R"({"name": "week7", "files": ["maps/week7/front.png", "Level/song.json",)"
+                               R"( "chars/face.png", "MusicData/song_Inst.mp3", "broken.png"]})");
+    testing_support::WriteFile(folder.File("maps/week7/front.png"), picture);
+    testing_support::WriteFile(folder.File("chars/face.png"), picture);
+    testing_support::WriteFile(folder.File("Level/song.json"), "{}");
+    testing_support::WriteFile(folder.File("MusicData/song_Inst.mp3"), "not a picture");
+    testing_support::WriteFile(folder.File("broken.png"), "not a picture either");
+
+    GameAssetManager* manager = nullptr;
+    AssetPackInfoController* row = nullptr;
+    {
+        engine::AwakeBatch batch;
+        manager = engine::Object::Create("GameAssetManager")->AddComponent<GameAssetManager>();
+        engine::Object* o = engine::Object::Create("Row");
+        row = o->AddComponent<AssetPackInfoController>();
+        row->assetPackStatusLabel = engine::Object::Create("Status", o)->AddComponent<engine::Text>();
+    }
+    int raised = 0;
+    manager->NewSpriteEvent.AddListener([&] { ++raised; });
+    LogCapture log;
+    row->StartTask(row->LoadPackSprites(std::make_shared<AssetBundle>(AssetBundle{"week7", folder.path()})));
+    EXPECT_EQ(manager->SpriteAssets.size(), 1u) << "one a frame";
+    EXPECT_NE(row->status, PackStatus::PACKSTATUS_READY);
+    Step(5);
+    EXPECT_EQ(row->status, PackStatus::PACKSTATUS_READY);
+    EXPECT_EQ(row->assetPackStatusLabel->text, "Ready");
+    ASSERT_EQ(manager->SpriteAssets.size(), 2u);
+    EXPECT_EQ(raised, 2);
+    for (const char* name : {"maps/week7/front.png", "chars/face.png"}) {
+        ASSERT_TRUE(manager->SpriteAssets.count(name)) << name;
+        EXPECT_EQ(manager->SpriteAssets.at(name)->pivot, engine::Vec2(0.5f, 0.5f)) << name;
+    }
+    std::vector<std::string> finished;
+    for (const auto& e : log.Entries())
+        if (e.text.rfind("Finished load of ", 0) == 0) finished.push_back(e.text);
+    EXPECT_EQ(finished, (std::vector<std::string>{"Finished load of maps/week7/front.png",
+                                                  "Finished load of chars/face.png", "Finished load of broken.png"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "broken.png is not a picture that decodes"));
+
+    // A bundle without a readable list of assets still leaves the row ready.
+    AssetPackInfoController* other = nullptr;
+    {
+        engine::AwakeBatch batch;
+        other = engine::Object::Create("Other")->AddComponent<AssetPackInfoController>();
+    }
+    testing_support::TempDir empty;
+    other->StartTask(other->LoadPackSprites(std::make_shared<AssetBundle>(AssetBundle{"week8", empty.path()})));
+    Step();
+    EXPECT_EQ(other->status, PackStatus::PACKSTATUS_READY);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Bundle week8 lists no assets"));
+    EXPECT_EQ(manager->SpriteAssets.size(), 2u);
 }

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "foundation/filter_text_colors.h"
 #include "tests/support/engine_fixture.h"
 
@@ -142,7 +146,100 @@ TEST(CommonExtensionsTest, RecordsBecomeCompactJsonInFieldOrder) {
     EXPECT_EQ(CommonExtensions::ToJson(r), "{\"bannerId\":\"b-1\",\"count\":2,\"note\":\"cut \xEF\xBF\xBD\"}");
 }
 
+TEST(CommonExtensionsTest, TimeTextIsHoursMinutesSecondsWithTheDaysInFront) {
+    using std::chrono::seconds;
+    struct Case {
+        long long span;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "00:00:00"},
+        {5, "00:00:05"},
+        {65, "00:01:05"},
+        {3600 * 23 + 60 * 59 + 59, "23:59:59"},
+        {86400, "01d - 00:00:00"},
+        {86400 * 3 + 4, "03d - 00:00:04"},
+        {86400 * 123 + 3600 * 5 + 60 * 6 + 7, "123d - 05:06:07"},
+        {-5, "00:00:00"},  // already over
+        {-86400 * 4, "00:00:00"},
+        {std::numeric_limits<long long>::max(), "106751991167300d - 15:30:07"},
+        {std::numeric_limits<long long>::min(), "00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommonExtensions::ToTimeText(seconds(c.span)), c.text) << c.span;
+    EXPECT_EQ(CommonExtensions::ToTimeText(std::chrono::duration_cast<seconds>(std::chrono::milliseconds(61999))),
+              "00:01:01");
+}
+
 class CommonExtensionsSceneTest : public testing_support::EngineTest {};
+
+TEST_F(CommonExtensionsSceneTest, FitSpriteScaleFitsTheSpriteEvenlyInsideTheBox) {
+    // Sprites at 100 pixels a unit: 64 x 32 pixels is 0.64 x 0.32 units.
+    struct Case {
+        engine::Vec2 pixels;
+        float width, height, factor;
+        float scale;
+    };
+    const Case cases[] = {
+        {{64, 32}, 1.28f, 1.28f, 1, 2},     // the width decides
+        {{32, 64}, 1.28f, 1.28f, 1, 2},     // the height decides
+        {{64, 32}, 6.4f, 0.32f, 1, 1},
+        {{64, 32}, 1.28f, 1.28f, 7, 2},     // the factor changes nothing
+        {{64, 32}, 1.28f, 1.28f, 0, 2},
+        {{0, 32}, 100, 0.64f, 1, 2},        // a side of zero: the other decides
+    };
+    for (const Case& c : cases) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->rect = {0, 0, c.pixels.x, c.pixels.y};
+        auto* r = Object::Create("sprite")->AddComponent<engine::SpriteRenderer>(sprite);
+        r->transform().SetLocalScale({5, 5, 5});
+        EXPECT_FLOAT_EQ(CommonExtensions::FitSpriteScale(r, c.width, c.height, c.factor), c.scale);
+        EXPECT_EQ(r->transform().localScale(), (Vec3{c.scale, c.scale, 1}));
+    }
+
+    // Nothing to fit: the scale stays.
+    auto* bare = Object::Create("bare")->AddComponent<engine::SpriteRenderer>();
+    bare->transform().SetLocalScale({3, 3, 3});
+    EXPECT_EQ(CommonExtensions::FitSpriteScale(bare, 1, 1, 1), 0);
+    bare->SetSprite(std::make_shared<engine::Sprite>());  // 0 x 0
+    EXPECT_EQ(CommonExtensions::FitSpriteScale(bare, 1, 1, 1), 0);
+    EXPECT_EQ(bare->transform().localScale(), (Vec3{3, 3, 3}));
+    EXPECT_EQ(CommonExtensions::FitSpriteScale(nullptr, 1, 1, 1), 0);
+}
+
+TEST_F(CommonExtensionsSceneTest, ImagesAndSpritesTakeTheirAlphaAndMaskChoice) {
+    auto* image = Object::Create("image")->AddComponent<engine::Image>();
+    image->color = engine::Color(0.2f, 0.4f, 0.6f, 1);
+    CommonExtensions::SetAlpha(image, 0.25f);
+    EXPECT_EQ(image->color, engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+    CommonExtensions::SetAlpha(nullptr, 0.5f);
+
+    auto* sprite = Object::Create("sprite")->AddComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(sprite->maskInteraction, engine::SpriteMaskInteraction::None);
+    CommonExtensions::ShowInsideMask(sprite);
+    EXPECT_EQ(sprite->maskInteraction, engine::SpriteMaskInteraction::VisibleInsideMask);
+    CommonExtensions::ShowInsideMask(nullptr);
+}
+
+TEST_F(CommonExtensionsSceneTest, DestroyComponentImmediateTakesTheFirstOneAtOnce) {
+    struct Counted : engine::Component {
+        int* destroyed;
+        explicit Counted(int* d) : destroyed(d) {}
+        void OnDestroy() override { ++*destroyed; }
+    };
+    int destroyed = 0;
+    Object* o = Object::Create("holder");
+    Counted* first = o->AddComponent<Counted>(&destroyed);
+    Counted* second = o->AddComponent<Counted>(&destroyed);
+    Step();  // awake, so it hears its end
+    CommonExtensions::DestroyComponentImmediate<Counted>(o);
+    EXPECT_EQ(destroyed, 1);  // this frame, not at its end
+    ASSERT_EQ(o->GetComponents<Counted>().size(), 1u);
+    EXPECT_EQ(o->GetComponent<Counted>(), second);
+    (void)first;
+    CommonExtensions::DestroyComponentImmediate<Cell>(o);  // none there: nothing happens
+    CommonExtensions::DestroyComponentImmediate<Counted>(nullptr);
+    EXPECT_EQ(o->GetComponents<Counted>().size(), 1u);
+}
 
 TEST_F(CommonExtensionsSceneTest, SetParentUnitScaleKeepsTheWorldPlaceAndResetsTheScale) {
     Object* parent = Object::Create("list");

@@ -217,20 +217,26 @@ TEST_F(LevelControllerTest, NextSongMovesOnAndUnlocksStoryWeeks) {
     };
     auto songs = Catalogue({{"s0", 0}, {"s1", 1}, {"s2", 1}, {"s3", 2}});
     LevelController* session = MakeSession(songs, songs);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Prefs::DeleteAll();
-        session->gameMode = c.mode;
-        session->UpdateListSong();
-        LevelController::SetCurrentWeekUnlock("", c.storedUnlock, NoteDirection::UP_TO_DOWN);
-        session->isTryWeek = c.tryWeek;
-        session->currentSongId = c.at;
-        session->currentWeek = session->GetCurrentSong()->GetSessionWeek();
-        session->numRevival = 1;
-        EXPECT_EQ(IdOf(session->NextSong()), c.next);
-        EXPECT_EQ(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), c.unlockAfter);
-        EXPECT_EQ(session->currentWeek, c.weekAfter);
-        EXPECT_EQ(session->numRevival, 0);
+    // The result screen may open the week first: moving on then opens nothing more.
+    for (const bool openedOnTheResult : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (openedOnTheResult ? ", opened on the result" : ""));
+            Prefs::DeleteAll();
+            session->gameMode = c.mode;
+            session->UpdateListSong();
+            LevelController::SetCurrentWeekUnlock("", c.storedUnlock, NoteDirection::UP_TO_DOWN);
+            session->isTryWeek = c.tryWeek;
+            session->currentSongId = c.at;
+            session->currentWeek = session->GetCurrentSong()->GetSessionWeek();
+            session->numRevival = 1;
+            if (openedOnTheResult) {
+                EXPECT_EQ(session->OpenNextWeek(), c.unlockAfter != c.storedUnlock);
+            }
+            EXPECT_EQ(IdOf(session->NextSong()), c.next);
+            EXPECT_EQ(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), c.unlockAfter);
+            EXPECT_EQ(session->currentWeek, c.weekAfter);
+            EXPECT_EQ(session->numRevival, 0);
+        }
     }
 }
 
@@ -321,6 +327,16 @@ TEST_F(LevelControllerTest, AddScoreKeepsWeekTotalsAndOffersHighScores) {
     session->ReplaySong();
     session->AddScore(10);
     EXPECT_EQ(Prefs::GetInt("high_score_ev-mode-story"), 250);
+
+    // A lost song runs in the session's totals but is no one's best.
+    session->ReplaySong();
+    session->currentSongId = 1;
+    session->AddScore(5000, false);
+    EXPECT_EQ(session->currentScore, 5000);
+    EXPECT_EQ(session->GetWeekScore(0), 5000);
+    EXPECT_EQ(Prefs::GetInt("high_score_ev-w1b"), 100);
+    EXPECT_EQ(Prefs::GetInt("high_score_ev-mode-story"), 250);
+    EXPECT_EQ(Prefs::GetInt("high_score_ev-week-0"), 200);
 }
 
 // The rising-notes story numbers its weeks over its own songs: its week bests must not land on the

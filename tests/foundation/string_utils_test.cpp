@@ -80,3 +80,31 @@ TEST(StringUtilsTest, NumbersAreRoundedAndGroupedByThree) {
     };
     for (const Case& c : cases) EXPECT_EQ(StringUtils::getNumberDot(c.value), c.text) << c.value;
 }
+
+TEST(StringUtilsTest, UnsigningDecomposesAndDropsTheCombiningDiacriticalMarks) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"Đường Hoàng Ỷ", "Duong Hoang Y"},
+        {"Tiếng Việt có dấu", "Tieng Viet co dau"},
+        {"ñ ü ç é ÅNGSTRÖM ǖ ḗ ά", "n u c e ANGSTROM u e α"},
+        {"\xE2\x84\xAB", "A"},              // the angstrom sign, by way of Å
+        {"a\xCC\x81 e\xCC\x80\xCC\xA3", "a e"},  // already decomposed
+        {"", ""},
+        {"plain ASCII 123 !?", "plain ASCII 123 !?"},
+        {"ẞ ß ø ł æ", "ẞ ß ø ł æ"},          // letters with no decomposition stay
+        {"ǅ ﬁ ½", "ǅ ﬁ ½"},                  // compatibility forms are not form D
+        {"日本 😀", "日本 😀"},
+        // Marks outside the block stay, decomposed: か + the voiced mark; a Hangul syllable as its letters.
+        {"が", "か\xE3\x82\x99"},
+        {"한", "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB"},
+        // The marks that stay are put in canonical order (sheva, class 10, before etnahta, class 220).
+        {"\xD7\x90\xD6\x91\xD6\xB0", "\xD7\x90\xD6\xB0\xD6\x91"},
+        {"a\xD6\x91\xCC\x81\xD6\xB0", "a\xD6\xB0\xD6\x91"},
+        // Broken bytes and overlong forms pass as they are.
+        {"\xC3 x\xC0\x80 \xE1\xBA", "\xC3 x\xC0\x80 \xE1\xBA"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringUtils::convertToUnSign3(c.in), c.out) << c.in;
+}

@@ -50,7 +50,7 @@ protected:
         return locker;
     }
     std::string WarningShown() const {
-        return warning && warning->isShown() ? warning->txtContent->text : std::string("<hidden>");
+        return warning && warning->isShown() ? warning->message() : std::string("<hidden>");
     }
 
     SomethingWentWrong* warning = nullptr;
@@ -136,7 +136,7 @@ TEST_F(ModeLockerTest, EachLockNamesTheWeekWithItsOrdinalAndTheModesOwnLine) {
     } cases[] = {
         {[this] { return LockedButton<NodeUpModeLocker>(); }, &GameConstants::NOTE_UP_MODE_UNLOCK_WEEK, 2,
          "Clear week 2nd in STORY MODE to unlock.\n----------------\n<color=#1AA200>Music note will move from bottom to "
-         "top like original game.</color>"},
+         "top.</color>"},
         {[this] { return LockedButton<LumboModeLocker>(); }, &GameConstants::LUMBO_MODE_UNLOCK_WEEK, 3,
          "Clear week 3rd in STORY MODE to unlock.\n----------------\n<color=#1AA200>Hop the ball follow the "
          "music.</color>"},
@@ -172,4 +172,43 @@ TEST_F(ModeLockerTest, TheLockIsDecidedOnceWhenTheButtonComesUp) {
     locker->button->Press();
     EXPECT_EQ(modeOpened, 0);
     EXPECT_TRUE(LockedButton<NodeUpModeLocker>()->isLocked() == false);
+}
+
+TEST_F(ModeLockerTest, TheWarningDrawsALineWhereItsTextHasARuleOfDashes) {
+    StoryUpTo(30);
+    Progress(0);
+    GameConstants::NOTE_UP_MODE_UNLOCK_WEEK = 2;
+    LockedButton<NodeUpModeLocker>()->button->Press();
+    ASSERT_TRUE(warning->isShown());
+    EXPECT_EQ(warning->txtContent->text, "Clear week 2nd in STORY MODE to unlock.");
+    EXPECT_EQ(warning->txtDetail->text, "<color=#1AA200>Music note will move from bottom to top.</color>");
+    EXPECT_TRUE(warning->rule->activeSelf()) << "a drawn line, not dashes";
+    EXPECT_TRUE(warning->txtDetail->object()->activeSelf());
+    warning->Hide();
+
+    GameConstants::CHALLENGE_MODE_UNLOCK_WEEK = 2;
+    LockedButton<ChallengeModeLocker>()->button->Press();
+    EXPECT_EQ(warning->txtContent->text, "Clear week 2nd in STORY MODE to unlock this mode");
+    EXPECT_FALSE(warning->rule->activeSelf()) << "no rule in the text, no line";
+    EXPECT_FALSE(warning->txtDetail->object()->activeSelf());
+
+    struct Case {
+        const char* text;
+        const char* before;
+        const char* after;
+        bool ruled;
+    } cases[] = {
+        {"a\n---\nb", "a", "b", true},
+        {"a\n--\nb", "a\n--\nb", "", false},  // two dashes are words
+        {"---\nb", "", "b", true},
+        {"a\n-----", "a", "", true},
+        {"a - b\nc", "a - b\nc", "", false},
+        {"a\n---\nb\n---\nc", "a", "b\n---\nc", true},  // the first rule splits
+    };
+    for (const Case& c : cases) {
+        const SomethingWentWrong::Split split = SomethingWentWrong::SplitAtRule(c.text);
+        EXPECT_EQ(split.before, c.before) << c.text;
+        EXPECT_EQ(split.after, c.after) << c.text;
+        EXPECT_EQ(split.ruled, c.ruled) << c.text;
+    }
 }

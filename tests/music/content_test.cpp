@@ -41,8 +41,10 @@
 #include "music/map_data.h"
 #include "music/map_data_loader.h"
 #include "music/map_data_unit_test.h"
+#include "play/note_sprite_list.h"
 #include "play/note_theme_data.h"
 #include "tests/support/engine_fixture.h"
+#include "ui/image_animate.h"
 #include "ui/list_song_controller.h"
 #include "ui/swap_character_select.h"
 
@@ -447,6 +449,38 @@ TEST_F(ContentTest, TheNoteSkinGivesEveryLaneItsPieces) {
     // The lanes fit inside the narrowest view a level shows (3.2 units either side).
     EXPECT_LT(std::fabs(skin->lanes[0]) + 0.5f, 3.2f);
     EXPECT_LT(std::fabs(skin->lanes[3]) + 0.5f, 3.2f);
+    EXPECT_EQ(Problems(log), 0) << Texts(log);
+}
+
+TEST_F(ContentTest, ThePulsingSkinGivesEveryLaneItsPiecesAndItsFrames) {
+    engine::LogCapture log;
+    NoteThemeData* skin = NoteThemeData::Build("pulse-note", nullptr);
+    ASSERT_NE(skin, nullptr);
+    const auto* tapFrames = skin->shortNote->GetComponent<NoteSpriteList>();
+    const auto* holdFrames = skin->longNote->GetComponent<NoteSpriteList>();
+    ASSERT_NE(tapFrames, nullptr);
+    ASSERT_NE(holdFrames, nullptr);
+    for (size_t lane = 0; lane < NoteThemeData::kLanes; ++lane) {
+        SCOPED_TRACE(lane);
+        for (const engine::SpritePtr& s : {skin->receptorSprites[lane], skin->iconSpriteList[lane],
+                                           skin->lineSpriteList[lane], skin->lineEndSpriteList[lane]}) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_FALSE(s->texture->isFallback());
+        }
+        // The hit flashes and splashes are the default skin's.
+        EXPECT_EQ(skin->receptorHit[lane].size(), 4u);
+        EXPECT_EQ(skin->splash[lane].size(), 6u);
+        for (const auto* frames : {&tapFrames->iconSpriteList, &tapFrames->iconSpriteListOpponent,
+                                   &holdFrames->iconSpriteList, &holdFrames->lineSpriteList,
+                                   &holdFrames->lineEndSpriteList, &holdFrames->lineEndSpriteListOpponent}) {
+            ASSERT_EQ(frames->size(), NoteThemeData::kLanes);
+            EXPECT_EQ((*frames)[lane].size(), 6u);
+        }
+        // A held note's parts swell in step, frame for frame.
+        EXPECT_EQ(holdFrames->lineSpriteList[lane].front(), skin->lineSpriteList[lane]);
+    }
+    for (const char* part : {"icon", "line", "lineEnd"})
+        EXPECT_NE(skin->longNote->Find(part)->GetComponent<ImageAnimate>(), nullptr) << part;
     EXPECT_EQ(Problems(log), 0) << Texts(log);
 }
 

@@ -10,12 +10,18 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/services/asset_pack_delivery.h"
+#include "engine/services/video_clip_player.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "music/character.h"
 #include "music/data_event_handler.h"
 #include "music/map_data.h"
 #include "music/map_data_loader.h"
 #include "music/video_site_video_player.h"
+#include "play/game_ui_layout.h"
+#include "play/in_game_animation_control.h"
 #include "play/note_theme_data.h"
+#include "ui/dialog.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -234,6 +240,81 @@ TEST_F(MapRecordTest, MembersOfTheWrongKindKeepTheirDefaultsNamedInOneLine) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                              "Stage map record maps/odd.json: left at defaults: layers[0].picture, opPlayer.position, "
                              "maxHealth, isAllowSwapPosition"));
+}
+
+// The objects a stage plays before, after and on losing its song, each of the kind its entry names.
+TEST_F(MapRecordTest, EachEntryOfTheAnimationListsIsTheKindItsRecordNames) {
+    Write("maps/openings.json", R"({
+      "listStartAnimation": [
+        {"name": "intro", "animator": "chars/hero_anim.json", "canIgnore": true},
+        {"name": "talk", "dialog": {"dialogTextId": "talkDialogue", "autoRun": true}},
+        {"name": "trailer", "videoSitePlayer": {"videoId": "abc"}},
+        {"name": "film", "videoClip": "maps/stage/film.json", "canIgnore": false},
+        {"name": "odd"}
+      ],
+      "listEndAnimation": [{"name": "bye", "dialog": {}}],
+      "listLoseAnimation": [{"name": "bad", "dialog": {"dialogTextId": "../x", "autoRun": "yes"}},
+                            {"name": "bad2", "videoClip": 3, "canIgnore": "no"}, 7]
+    })");
+    engine::LogCapture log;
+    auto op = MapDataLoader::LoadAsync("openings", "week1");
+    ASSERT_TRUE(op->map);
+    engine::Object* root = op->map.get();
+    const MapData* map = root->GetComponent<MapData>();
+    ASSERT_EQ(map->listStartAnimation.size(), 5u);
+    for (const auto& o : map->listStartAnimation) EXPECT_FALSE(o->activeSelf()) << o->name();
+
+    const engine::Object* intro = map->listStartAnimation[0].get();
+    EXPECT_TRUE(intro->GetComponent<engine::Animator>()->controller());
+    ASSERT_TRUE(intro->GetComponent<InGameAnimationControl>());
+    EXPECT_TRUE(intro->GetComponent<InGameAnimationControl>()->canIgnore);
+
+    // The story box: its canvas on the stage, under the level's HUD.
+    const Dialog* talk = map->listStartAnimation[1]->GetComponent<Dialog>();
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(talk->dialogTextId, "talkDialogue");
+    EXPECT_TRUE(talk->autoRun);
+    EXPECT_FALSE(talk->isRandomText);
+    const engine::Object* canvas = talk->object()->parent();
+    EXPECT_EQ(canvas->name(), "talk");
+    EXPECT_EQ(canvas->parent(), root);
+    EXPECT_EQ(canvas->GetComponent<engine::Canvas>()->sortingOrder, GameUILayout::kStoryBoxSortingOrder);
+
+    const engine::Object* trailer = map->listStartAnimation[2].get();
+    ASSERT_TRUE(trailer->GetComponent<VideoSiteVideoPlayer>());
+    EXPECT_EQ(trailer->GetComponent<VideoSiteVideoPlayer>()->videoId, "abc");
+    EXPECT_FALSE(trailer->GetComponent<engine::Animator>());
+    const engine::Object* film = map->listStartAnimation[3].get();
+    ASSERT_TRUE(film->GetComponent<engine::VideoClipPlayer>());
+    EXPECT_EQ(film->GetComponent<engine::VideoClipPlayer>()->clip, "maps/stage/film.json");
+    EXPECT_FALSE(film->GetComponent<InGameAnimationControl>()->canIgnore);
+    // Of no kind: the level says so when its turn comes.
+    const engine::Object* odd = map->listStartAnimation[4].get();
+    EXPECT_EQ(odd->name(), "odd");
+    EXPECT_FALSE(odd->GetComponent<engine::Animator>() || odd->GetComponent<Dialog>() ||
+                 odd->GetComponent<VideoSiteVideoPlayer>() || odd->GetComponent<engine::VideoClipPlayer>());
+
+    ASSERT_EQ(map->listEndAnimation.size(), 1u);
+    ASSERT_TRUE(map->listEndAnimation[0]->GetComponent<Dialog>());
+    EXPECT_EQ(map->listEndAnimation[0]->GetComponent<Dialog>()->dialogTextId, "");
+    // A bad text id is dropped (the box reads the song's own text); the rest of the entry stands.
+    ASSERT_EQ(map->listLoseAnimation.size(), 2u);
+    EXPECT_EQ(map->listLoseAnimation[0]->GetComponent<Dialog>()->dialogTextId, "");
+    EXPECT_FALSE(map->listLoseAnimation[0]->GetComponent<Dialog>()->autoRun);
+    EXPECT_EQ(map->listLoseAnimation[1]->GetComponent<engine::VideoClipPlayer>()->clip, "");
+    EXPECT_FALSE(map->listLoseAnimation[1]->GetComponent<InGameAnimationControl>());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                             "left at defaults: listLoseAnimation[0].dialog.dialogTextId, listLoseAnimation[0].dialog.autoRun, "
+                             "listLoseAnimation[1].videoClip, listLoseAnimation[1].canIgnore, listLoseAnimation[2]"));
+
+    // A level's copy has a box of its own.
+    engine::Object* copy = engine::World::Instantiate(root);
+    const Dialog* copied = copy->GetComponent<MapData>()->listStartAnimation[1]->GetComponent<Dialog>();
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->object()->IsChildOf(copy));
+    EXPECT_TRUE(copied->dialogText->object()->IsChildOf(copy));
+    EXPECT_TRUE(copied->opPlayer->IsChildOf(copy));
 }
 
 // A stage's event charts come from where its record does, and its reader wakes only with the

@@ -24,6 +24,7 @@
 #include "play/vorn_game_result.h"
 #include "play/vorn_week_clear.h"
 #include "tests/play/hud_fixture.h"
+#include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "ui/toast_holder.h"
 #include "ui/toast_manager.h"
@@ -313,6 +314,7 @@ TEST_F(EndScreensTest, TheWeekClearCountsTheLastSongAndNamesTheNextWeekOnlyWhenI
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
+        engine::Prefs::DeleteAll();  // the case before kept its clear
         StoryWeeks();
         session->currentSongId = 1;  // a2, the last of week 1
         session->weekScore = c.weekScore;
@@ -326,6 +328,11 @@ TEST_F(EndScreensTest, TheWeekClearCountsTheLastSongAndNamesTheNextWeekOnlyWhenI
         if (c.nextWeekShown) {
             EXPECT_EQ(WeekClear()->txtResult2->text, "<color=#FBEF73>PEPPER</color>\nNight Market - Spice Run");
         }
+        // Kept as the screen came up, before any button: the next week open, the week's best stored.
+        EXPECT_EQ(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 2);
+        EXPECT_EQ(GameStatic::getHighScore("week-1"), c.weekScoreWeek == 1 ? c.weekScore + c.levelScore : c.levelScore);
+        EXPECT_EQ(GameStatic::getHighScore("a2"), c.levelScore);
+        EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "current-week-unlock"), 2);
         WeekClear()->OnClickBtnContinue();
         WeekClear()->OnClickBtnContinue();
         EXPECT_EQ(level->calls, std::vector<std::string>{"OnBtnClearWeekClick"});

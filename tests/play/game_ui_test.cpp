@@ -107,13 +107,38 @@ TEST(GameUIInfo, TheInfoLineReadsSingerSongSpeedScoreMissesAndAccuracy) {
 }
 
 TEST_F(HudTest, TheInfoLineAddsTheSessionsScoreToTheLevels) {
-    session->currentScore = 1000;
-    level->score = 234;
-    level->missCount = 3;
-    level->accuracy = 71.42f;
-    level->boxSpeed = 6.25f * 1.25f;
-    ui->UpdateScoreInfo();
-    EXPECT_EQ(ui->textInfo->text, "Otto | Porch Lights | Speed:x1.3\n Score:1,234 | Misses:3 | Accuracy:71.42%");
+    // The level's song is in week 1.
+    struct Case {
+        const char* what;
+        GameMode mode;
+        int currentScore, weekScore, weekScoreWeek;
+        bool kept;  // the level's score is in the session's already
+        const char* score;
+    };
+    const Case cases[] = {
+        {"story: the week's songs so far", GameMode::StoryMode, 1500, 1000, 1, false, "1,234"},
+        {"story: a new week starts at 0", GameMode::StoryMode, 1000, 1000, 0, false, "234"},
+        {"story: the result kept the level", GameMode::StoryMode, 1000, 1000, 1, true, "1,234"},
+        {"event weeks the same", GameMode::EventMode, 5000, 1000, 1, false, "1,234"},
+        {"free play: every song since the start", GameMode::FreePlay, 1000, 0, 0, false, "1,234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        session->gameMode = c.mode;
+        session->currentScore = c.currentScore;
+        session->weekScore = c.weekScore;
+        session->weekScoreWeek = c.weekScoreWeek;
+        level->score = 234;
+        level->missCount = 3;
+        level->accuracy = 71.42f;
+        level->boxSpeed = 6.25f * 1.25f;
+        if (c.kept) ui->ShowResultScreen();
+        ui->UpdateScoreInfo();
+        EXPECT_EQ(ui->textInfo->text,
+                  std::string("Otto | Porch Lights | Speed:x1.3\n Score:") + c.score + " | Misses:3 | Accuracy:71.42%");
+    }
 }
 
 TEST_F(HudTest, TheDisplaySwitchesHideTheirPartsOfTheHud) {
@@ -395,12 +420,14 @@ TEST_F(HudTest, TheTimeBarMeasuresTheSongFromItsWindowOrItsClip) {
         float slider;
     };
     const Case cases[] = {
-        {0, 0, 60, 15, "45", 0.25f},       // no end time: the clip's length
-        {10, 50, 60, 20, "30", 0.25f},     // a playing window within the audio
+        {0, 0, 60, 15, "00:45", 0.25f},    // no end time: the clip's length; minutes always shown
+        {0, 0, 60, 0, "01:00", 0},         // the same form at the start
+        {10, 50, 60, 20, "00:30", 0.25f},  // a playing window within the audio
         {0, 0, 125.2f, 0, "02:06", 0},     // whole seconds up
-        {0, 0, 60, 70, "00", 1},           // past the end: nothing left, not a negative clock
-        {0, 0, 0, 5, "00", 0},             // no clip length yet: nothing to divide by
-        {30, 0, 20, 25, "00", 0},          // a start past the clip's end
+        {0, 0, 3725, 0, "1:02:05", 0},     // hours in front
+        {0, 0, 60, 70, "00:00", 1},        // past the end: nothing left, not a negative clock
+        {0, 0, 0, 5, "00:00", 0},          // no clip length yet: nothing to divide by
+        {30, 0, 20, 25, "00:00", 0},       // a start past the clip's end
     };
     MusicTimeBar* bar = hud.timeBar;
     engine::Slider* slider = bar->sliderTime.get();
@@ -420,7 +447,7 @@ TEST_F(HudTest, TheTimeBarMeasuresTheSongFromItsWindowOrItsClip) {
     song->startTime = song->endTime = 0;
     player->length = 60;
     Step();
-    EXPECT_EQ(bar->txtTimeLeft->text, "00");
+    EXPECT_EQ(bar->txtTimeLeft->text, "00:00");
     EXPECT_FALSE(bar->buttonSkipTime->object()->activeSelf()) << "the skip is a developer's button";
     bar->OnBtnSkipTimeClick();
     EXPECT_EQ(level->calls, std::vector<std::string>{"SkipTime(10)"}) << "the song and its notes skip together";
@@ -429,6 +456,9 @@ TEST_F(HudTest, TheTimeBarMeasuresTheSongFromItsWindowOrItsClip) {
 TEST_F(HudTest, TheFrameCounterShowsTheRateOncePerSecond) {
     FpsCounter* fps = hud.fps;
     ASSERT_EQ(FpsCounter::ins.get(), fps);
+    // Switched on: a player sees it only then.
+    SettingController::Set(SettingSwitch::ShowFPS, true);
+    ui->ApplySetting();
     Step();
     const std::string first = fps->_fpsText->text;
     EXPECT_TRUE(first == "FPS: 60" || first == "FPS: 59") << first;

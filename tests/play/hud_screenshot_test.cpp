@@ -124,6 +124,8 @@ TEST_F(HudScreenshotTest, TheHudOverAStageReadsAsTheGame) {
         });
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("HudShot"));
         session->currentScore = 10000;
+        session->weekScore = 10000;
+        session->weekScoreWeek = 1;
         level->score = 2345;
         level->missCount = 2;
         level->accuracy = 97.31f;

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/prefs/prefs.h"
+#include "music/map_data_loader.h"
 #include "music/character.h"
 #include "ui/common_popup.h"
+#include "ui/dialog.h"
 #include "ui/scene_loading.h"
 #include "ui/toast_manager.h"
 #include "tests/play/play_field_fixture.h"
@@ -17,6 +20,10 @@ namespace {
 
 class LevelLoadingTest : public PlayFieldTest {
 protected:
+    void TearDown() override {
+        Dialog::advanceByItself = false;
+        PlayFieldTest::TearDown();
+    }
     // Where the line settles on the test camera (540 x 960: half-height 3.2 / 0.5625).
     static float RestingLineY() { return GameConstants::LINE_POS_Y * (3.2f / 0.5625f) / 5.0f; }
 };
@@ -28,15 +35,20 @@ TEST_F(LevelLoadingTest, WhatFailsToLoadEndsTheLoadingWithAMessageAndAWayBack) {
         Options options;
         bool musicFails;
         const char* logged;
+        bool stageThrows = false;  // a reader gives up with an exception halfway through the load
     } cases[] = {
         {"a level that is not JSON", "this is not a level", Options(), false, "could not be read"},
         {"a level that is nowhere", "", Options{"nosuchlevel", false, 6.5f}, false, "could not be read"},
         {"music that cannot be loaded", ChartText({{3, 0}}), Options(), true, "could not be loaded"},
         {"a stage that is not there", ChartText({{3, 0}}), Options{kSongId, true, 6.5f}, false, "No stage map"},
+        {"a load step that throws", ChartText({{3, 0}}), Options{kSongId, true, 6.5f}, false, "stopped loading: bad number",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log;
+        if (c.stageThrows)
+            MapDataLoader::SetSource([](const std::string&) -> engine::Object* { throw std::out_of_range("bad number"); });
         BuildLevel(c.chart, 30, c.options);
         player->failLoad = c.musicFails;
         int failures = 0;
@@ -55,6 +67,7 @@ TEST_F(LevelLoadingTest, WhatFailsToLoadEndsTheLoadingWithAMessageAndAWayBack) {
         EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "to go back to"));
         SceneLoading* overlay = SceneLoading::Current();
         EXPECT_TRUE(!overlay || !overlay->isLoading());
+        MapDataLoader::SetSource(nullptr);
         engine::World::Clear();
     }
 }
@@ -75,12 +88,14 @@ TEST_F(LevelLoadingTest, WithAPopupTheFailureShowsThereAndItsButtonLeadsHome) {
 
 TEST_F(LevelLoadingTest, TheChosenStageCharactersAndSkinFromThePreferences) {
     engine::Prefs::SetString("MAP-InUseCharacter", "week1-porch-lights");
+    Dialog::advanceByItself = true;  // the chosen stage's story comes first
     engine::Prefs::SetString("InUseCharacter", "nobody-made-this");
     engine::Prefs::SetString("OP-InUseCharacter", "otto");
     engine::Prefs::SetString("NOTE-InUseCharacter", "no-such-skin");
     engine::LogCapture log;
     BuildLevel("", 45, Options{"tutorial", true, 6.5f});
-    ASSERT_TRUE(StartPlay()) << "the level plays on what it found";
+    // After the chosen stage's story.
+    ASSERT_TRUE(StepUntil([&] { return level->isPlaying(); }, 60 * 40)) << "the level plays on what it found";
     MapData* stage = level->mapData.get();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->object()->name(), "week1-porch-lights") << "the chosen stage";

@@ -12,13 +12,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/game_constants.h"
+#include "foundation/game_static.h"
 #include "foundation/level_controller.h"
+#include "foundation/string_utils.h"
 #include "music/health_bar.h"
+#include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"
 #include "play/auto_play.h"
@@ -28,11 +34,14 @@
 #include "play/game_play_record.h"
 #include "play/game_ui.h"
 #include "play/replay_game.h"
+#include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
+#include "ui/dialog.h"
 #include "ui/player_counters.h"
 
 namespace {
@@ -51,10 +60,17 @@ class LevelRoadTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
+        // Nobody is at the keys: the week's story boxes move on by themselves, as in a headless run.
+        Dialog::advanceByItself = true;
         engine::HouseAdNetwork::Settings ads;
         ads.adSeconds = 1;
         ads.closesItself = true;
         testing_support::StartHouseAds(ads);
+    }
+
+    void TearDown() override {
+        Dialog::advanceByItself = false;
+        GameSceneTest::TearDown();
     }
 
     AutoPlay* AddAutoPlay() {
@@ -103,6 +119,10 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
             seen = level;
             played.push_back(level->songID);
             records.push_back(level->PlayRecord());
+            // On the result, before any button: the song's best is on disk, as a killed game would leave it.
+            EXPECT_TRUE(Shown(level->gameUI->gGameResult)) << level->songID;
+            EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "high_score_" + level->songID), level->score)
+                << level->songID;
         }
         return level && Shown(level->gameUI->gWeekClear);
     };
@@ -115,8 +135,11 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
         EXPECT_GT(record->Score, 0);
     }
     ASSERT_EQ(records.size(), 3u);
-    // Each song's score reaches the session once, when the player moves on from it.
-    EXPECT_EQ(session->currentScore, records[0]->Score + records[1]->Score);
+    // Each song's score reaches the session once, as its result comes up; the clear opens week 2 there too.
+    EXPECT_EQ(session->currentScore, records[0]->Score + records[1]->Score + records[2]->Score);
+    for (size_t i = 0; i < kWeek1.size(); ++i) EXPECT_EQ(GameStatic::getHighScore(kWeek1[i]), records[i]->Score);
+    EXPECT_EQ(GameStatic::getHighScore("week-1"), session->currentScore);
+    EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "current-week-unlock"), 2);
     EXPECT_TRUE(records[2]->IsClearWeek);
     EXPECT_EQ(Level()->songID, kWeek1.back());
     EXPECT_FALSE(Shown(Level()->gameUI->gGameResult));
@@ -126,9 +149,35 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
     Level()->OnBtnClearWeekClick();
     ASSERT_TRUE(StepUntil([&] { return Level() && Level() != last.get() && Level()->isStarted; }, 20 * 60));
     EXPECT_EQ(Level()->songID, session->GetWeekSong(2).front()->id);
-    EXPECT_GE(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 2);
+    EXPECT_EQ(LevelController::GetCurrentWeekUnlock("", NoteDirection::UP_TO_DOWN), 2);
     EXPECT_EQ(session->currentScore, records[0]->Score + records[1]->Score + records[2]->Score);
     EXPECT_EQ(session->numRevival, 0);
+}
+
+TEST_F(LevelRoadTest, AfterTheTutorialWeekTheFirstWeekCountsItsScoreFromZero) {
+    std::string error;
+    ASSERT_TRUE(scenes::StartStoryWeek(0, DifficultMode::normal, error)) << error;
+    session = LevelController::ins.get();
+    AddAutoPlay()->pressResultNext = true;
+    ASSERT_TRUE(StepUntil([] { return Level() && Shown(Level()->gameUI->gWeekClear); }, 3 * kMinute));
+    const int tutorialScore = Level()->score;
+    ASSERT_GT(tutorialScore, 0);
+    engine::Handle<GameController> tutorial(Level());
+    Level()->OnBtnClearWeekClick();
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != tutorial.get() && Level()->isStarted; }, 20 * 60));
+    GameController* level = Level();
+    EXPECT_EQ(level->songID, kWeek1.front());
+    auto hudScore = [&] {
+        const std::string& text = level->gameUI->textInfo->text;
+        const size_t at = text.find("Score:");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find(" |", at) - at);
+    };
+    EXPECT_EQ(hudScore(), "Score:0");
+    // Within the week it runs with the level's points alone, then with the songs before.
+    ASSERT_TRUE(StepUntil([&] { return level->score > 100; }, kMinute));
+    EXPECT_EQ(hudScore(), "Score:" + StringUtils::getNumberDot(level->score));
+    // The story's total keeps every song since the start.
+    EXPECT_EQ(session->currentScore, tutorialScore);
 }
 
 TEST_F(LevelRoadTest, SkippingTheTutorialGoesOnToTheFirstWeekOnce) {
@@ -161,6 +210,35 @@ TEST_F(LevelRoadTest, FreePlayNextGoesToTheFollowingSongOfTheList) {
     EXPECT_EQ(Level()->songID, session->listSong[1]->id);
     EXPECT_EQ(session->currentScore, score);
     EXPECT_EQ(session->gameMode, GameMode::FreePlay);
+}
+
+TEST_F(LevelRoadTest, TheResultKeepsTheScoreOnceWhicheverWayThePlayerLeaves) {
+    struct Case {
+        const char* button;
+        bool scoreStaysInTheSession;  // a replay starts the session's score again
+    };
+    const Case cases[] = {{"next", true}, {"replay", false}, {"home", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TearDown();
+        SetUp();
+        engine::Prefs::DeleteAll();  // nothing kept from the case before
+        StartFreePlay(Song::TutorialId);
+        AddAutoPlay();
+        engine::Handle<GameController> level(Level());
+        ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, kMinute));
+        const int score = level->score;
+        ASSERT_GT(score, 0);
+        EXPECT_EQ(session->currentScore, score);
+        auto* result = level->gameUI->gGameResult->GetComponent<VornGameResult>();
+        const std::string button = c.button;
+        if (button == "next") result->OnClickBtnNext();
+        else if (button == "replay") result->OnClickBtnReplay();
+        else result->OnClickBtnHome();
+        ASSERT_TRUE(StepUntil([&] { return !level; }, 20 * 60)) << "the level is left";
+        EXPECT_EQ(GameStatic::getHighScore(Song::TutorialId), score);
+        EXPECT_EQ(session->currentScore, c.scoreStaysInTheSession ? score : 0);
+    }
 }
 
 TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
@@ -210,72 +288,166 @@ TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
     EXPECT_FALSE(record->IsWin);
     EXPECT_FALSE(record->IsClearWeek);
     EXPECT_GT(level->score, 0);
-    // The score counts once, however many revivals came between.
+    // The score counts once, however many revivals came between, and a lost song is no one's best.
     EXPECT_EQ(session->currentScore, level->score);
+    for (const std::string& key : {kWeek1[1], std::string("week-1"), std::string("mode-story")})
+        EXPECT_FALSE(engine::Prefs::HasKey("high_score_" + key)) << key;
 }
+
+// What the level went through before the pause.
+enum class Road {
+    Play,        // the tutorial, every note played
+    Revived,     // a song lost with no note played, revived by the offer's ad, then every note played
+    EndAnimated  // the tutorial, every note played, with a closing animation on its stage
+};
+
+// How far the road has come, for the moment's test.
+struct RoadSoFar {
+    bool revived = false;
+    float playingGeneration = -1;  // generationTime when play went on after the revival
+};
+
+// How the level is paused and let go on.
+enum class How {
+    Button,         // the level's pause and resume
+    FocusOverPanel, // the pause button's panel is open when the app goes away, and back
+    Focus           // the app goes away and comes back
+};
 
 // Where in the song the pause comes, and how.
 struct PauseCase {
     const char* name;
-    std::function<bool(GameController*)> when;
-    bool byFocus;
+    std::function<bool(GameController*, const RoadSoFar&)> when;
+    How how;
     bool twice;  // paused again during the resume's countdown
+    Road road = Road::Play;
 };
 
 class PauseTest : public LevelRoadTest, public testing::WithParamInterface<int> {};
 
 const std::vector<PauseCase>& PauseCases() {
+    using S = GameState;
     static const std::vector<PauseCase> cases = {
-        {"first countdown", [](GameController* l) { return l->isStarted && l->gameState == GameState::PREPARING; },
-         false, false},
+        {"first countdown", [](GameController* l, auto&) { return l->isStarted && l->gameState == S::PREPARING; },
+         How::Button, false},
         {"boxes' first travel",
-         [](GameController* l) { return l->gameState == GameState::PLAYING && l->generationTime > 0.3f; }, false,
-         true},
-        {"mid-song", [](GameController*) { return MusicTimeOf() > 12; }, false, true},
-        {"mid-song, focus lost", [](GameController*) { return MusicTimeOf() > 20; }, true, false},
+         [](GameController* l, auto&) { return l->gameState == S::PLAYING && l->generationTime > 0.3f; },
+         How::Button, true},
+        {"mid-song", [](GameController*, auto&) { return MusicTimeOf() > 12; }, How::Button, true},
+        {"mid-song, focus lost", [](GameController*, auto&) { return MusicTimeOf() > 20; }, How::FocusOverPanel,
+         false},
+        {"first countdown, focus lost",
+         [](GameController* l, auto&) { return l->isStarted && l->gameState == S::PREPARING; }, How::Focus, false},
+        {"boxes' first travel, focus lost",
+         [](GameController* l, auto&) { return l->gameState == S::PLAYING && l->generationTime > 0.3f; },
+         How::Focus, false},
+        {"mid-song, focus lost without the panel", [](GameController*, auto&) { return MusicTimeOf() > 20; },
+         How::Focus, false},
+        {"revival's half second, focus lost",
+         [](GameController* l, const RoadSoFar& r) {
+             return r.revived && l->gameState == S::GAME_OVER && !l->gameUI->isCountingDown();
+         },
+         How::Focus, false, Road::Revived},
+        {"revival countdown, focus lost",
+         [](GameController* l, const RoadSoFar& r) {
+             return r.revived && l->gameState == S::GAME_OVER && l->gameUI->isCountingDown();
+         },
+         How::Focus, false, Road::Revived},
+        {"revival countdown, paused",
+         [](GameController* l, const RoadSoFar& r) {
+             return r.revived && l->gameState == S::GAME_OVER && l->gameUI->isCountingDown();
+         },
+         How::Button, true, Road::Revived},
+        {"boxes' travel after the revival, focus lost",
+         [](GameController* l, const RoadSoFar& r) {
+             return r.playingGeneration >= 0 && l->generationTime > r.playingGeneration + 0.3f;
+         },
+         How::Focus, false, Road::Revived},
+        {"closing animation, focus lost",
+         [](GameController* l, auto&) { return l->gameState == S::PRE_GAME_OVER && l->animationTask.IsRunning(); },
+         How::Focus, false, Road::EndAnimated},
     };
     return cases;
+}
+
+// A stage object that plays for two seconds.
+engine::Object* TwoSecondAnimation() {
+    std::string error;
+    auto controller = engine::AnimatorController::Parse(
+        R"({"states":[{"name":"bow","clip":{"frames":["enginetest/spinner.png","enginetest/spinner.png","enginetest/spinner.png","enginetest/spinner.png"],"fps":2}}]})", &error);
+    engine::Object* o = engine::Object::Create("Bow");
+    o->AddComponent<engine::SpriteRenderer>();
+    o->AddComponent<engine::Animator>()->SetController(controller);
+    o->SetActive(false);
+    return o;
 }
 
 TEST_P(PauseTest, ThePauseHoldsEverythingAndAfterItEveryNoteStillMeetsItsBeat) {
     const PauseCase& c = PauseCases()[static_cast<size_t>(GetParam())];
     SCOPED_TRACE(c.name);
-    StartFreePlay(Song::TutorialId);
-    AddAutoPlay();
+    // A level that can be lost is any but the first of the list.
+    StartFreePlay(c.road == Road::Revived ? kWeek1.front() : Song::TutorialId);
+    RoadSoFar road;
+    AddAutoPlay()->filter = [&](const BoxBase&) { return c.road != Road::Revived || road.revived; };
     GameController* level = Level();
     ASSERT_NE(level, nullptr);
     std::vector<float> offsets;
     level->onTouchBox.AddListener([&](BoxBase* b) {
         if (b && !b->isOpponent) offsets.push_back(level->lastHitOffsetMs);
     });
-    ASSERT_TRUE(StepUntil([&] { return c.when(level); }, kMinute));
+    if (c.road == Road::EndAnimated) {
+        ASSERT_TRUE(StepUntil([&] { return level->mapData.get() != nullptr; }, kMinute));
+        level->mapData->listEndAnimation.emplace_back(TwoSecondAnimation());
+    }
+    if (c.road == Road::Revived) {
+        ASSERT_TRUE(StepUntil([&] { return level->isRevivalOffered(); }, 3 * kMinute));
+        GameUI* ui = level->gameUI.get();
+        engine::Object* offer = Shown(ui->gReplayAutoScreen) ? ui->gReplayAutoScreen.get() : ui->gReplayScreen.get();
+        offer->GetComponent<ReplayGame>()->ShowAdsRewardToRevival();
+        ASSERT_TRUE(StepUntil([&] { return !level->isRevivalOffered(); }, 10 * 60));
+        road.revived = true;
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (road.revived && road.playingGeneration < 0 && level->gameState == GameState::PLAYING)
+                road.playingGeneration = level->generationTime;
+            return c.when(level, road);
+        },
+        kMinute));
+    const int missesBefore = level->missCount;
+    // The closing animation stands still where it is; the rest of a level waits in its pause.
+    const GameState held = c.road == Road::EndAnimated ? GameState::PRE_GAME_OVER : GameState::PAUSE;
 
     engine::Object* panel = engine::Object::Create("PausePanel");
     panel->SetActive(false);
     auto pause = [&] {
-        if (c.byFocus) {
-            level->gameUI->OnPauseButtonClick(panel);  // the panel is open when the app goes away
-            engine::Application::SetFocus(false);
-        } else {
+        if (c.how == How::Button) {
             level->PauseGame();
+            return;
         }
+        if (c.how == How::FocusOverPanel) level->gameUI->OnPauseButtonClick(panel);
+        engine::Application::SetFocus(false);
     };
     auto resume = [&] {
-        if (c.byFocus) engine::Application::SetFocus(true);
-        else level->ResumeGame();
+        if (c.how == How::Button) level->ResumeGame();
+        else engine::Application::SetFocus(true);
     };
     pause();
-    ASSERT_EQ(level->gameState, GameState::PAUSE);
+    ASSERT_EQ(level->gameState, held);
     const float music = MusicTime();
     const float generation = level->generationTime;
     const float container = level->boxsContainer->transform().position().y;
-    Step(120);
+    // Longer than the closing animation and the revival's countdown with its travel.
+    Step(5 * 60);
+    EXPECT_EQ(level->gameState, held);
     EXPECT_FLOAT_EQ(MusicTime(), music);
     EXPECT_FLOAT_EQ(level->generationTime, generation);
     EXPECT_FLOAT_EQ(level->boxsContainer->transform().position().y, container);
+    EXPECT_FALSE(level->isLevelFinished());
+    EXPECT_FALSE(level->gameUI->isCountingDown());
     resume();
-    EXPECT_EQ(level->gameState, GameState::PREPARING);
-    if (c.byFocus) {
+    EXPECT_EQ(level->gameState, held == GameState::PAUSE ? GameState::PREPARING : held);
+    if (c.how == How::FocusOverPanel) {
         EXPECT_FALSE(panel->activeInHierarchy());
     }
     if (c.twice) {
@@ -286,21 +458,24 @@ TEST_P(PauseTest, ThePauseHoldsEverythingAndAfterItEveryNoteStillMeetsItsBeat) {
         EXPECT_FLOAT_EQ(MusicTime(), music);
         level->ResumeGame();
         // Only the last resume's countdown runs: the one it cut short does not start play early.
-        const float countdown = level->generationTime > 0 && MusicTime() > 0 ? 3.0f : std::fabs(3 - level->timeMoving);
+        const float countdown =
+            !road.revived && level->generationTime > 0 && MusicTime() > 0 ? 3.0f : std::fabs(3 - level->timeMoving);
         Step(static_cast<int>(countdown * 60) - 5);
         EXPECT_EQ(level->gameState, GameState::PREPARING);
         EXPECT_FLOAT_EQ(MusicTime(), music);
     }
-    ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, 2 * kMinute));
+    ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, 3 * kMinute));
     const auto record = level->PlayRecord();
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->MissCount, 0);
+    EXPECT_TRUE(record->IsWin);
+    EXPECT_EQ(level->missCount, missesBefore) << "no note missed after the pause";
     EXPECT_EQ(record->GoodCount + record->CoolCount, 0);
     EXPECT_GT(record->PerfectCount, 10);
+    ASSERT_FALSE(offsets.empty());
     for (size_t i = 0; i < offsets.size(); ++i) EXPECT_LE(std::fabs(offsets[i]), 1000.0f / 60) << "note " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, PauseTest, testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Moments, PauseTest, testing::Range(0, static_cast<int>(PauseCases().size())));
 
 TEST_F(LevelRoadTest, ASongWithAStartTimeBeginsThereWithItsNotesOnTheBeat) {
     std::string error;
@@ -370,7 +545,8 @@ TEST_F(LevelRoadTest, ReplayFromTheGameOverRestartsTheWeekCleanly) {
     ui->OnBtnReplayClick();  // a second press does nothing more
     EXPECT_TRUE(ui->gGameOver->GetComponent<GameOverController>()->isReplayPress);
     engine::Handle<GameController> old(lost);
-    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != old.get() && Level()->isStarted; }, 20 * 60));
+    // The week's first song talks before it starts.
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != old.get() && Level()->isStarted; }, 45 * 60));
     hits = 0;
     GameController* level = Level();
     // A story week replays from its first song, scores and revivals cleared.

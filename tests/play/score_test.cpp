@@ -189,4 +189,30 @@ TEST_F(ScoreTest, AWrongTapCostsAMissButNotWhileAMissedNoteIsStillShowing) {
     EXPECT_EQ(level->missCount, 2);
 }
 
+TEST_F(ScoreTest, APressOnNothingCountsForItsNearestLaneInTheRecordEvenBesideTheLanes) {
+    struct Case {
+        const char* what;
+        float x;
+        int lane;    // the lane the record counts
+        int misses;  // after the press
+    } cases[] = {
+        {"beside the last lane", 3.4f, 3, 0},
+        {"beside the first lane", -3.4f, 0, 0},
+        {"on an empty lane", kLaneX[1], 1, 1},
+        {"between two lanes", 0.1f, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildLevel(ChartText({{8.0f, 0}}), 12);
+        ASSERT_TRUE(StartPlay());
+        ASSERT_TRUE(StepToMusic(1));
+        const engine::Vec3 at = camera->WorldToScreenPoint({c.x, level->PerfectLineY(false), 0});
+        engine::SimulatedInput::Tap(5, {at.x, at.y});
+        Step(3);
+        EXPECT_EQ(level->PlayRecord()->PressedLanes(), (std::vector<int>{c.lane}));
+        EXPECT_EQ(level->missCount, c.misses) << "only a press on a lane is a wrong tap";
+        engine::World::Clear();
+    }
+}
+
 }  // namespace

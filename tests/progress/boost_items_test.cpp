@@ -110,6 +110,37 @@ TEST_F(BoostItemsTest, AWatchedAdSwitchesTheBoostOnEachTimeAndAMissingOneLeavesI
     EXPECT_FALSE(health->gInUse->activeSelf());
 }
 
+TEST_F(BoostItemsTest, AnAdThatFailsOrIsSkippedLeavesTheMarkSayingWhetherTheBoostIsOn) {
+    struct Case {
+        const char* what;
+        bool alreadyOn;
+        float fill;
+        bool skip;
+    };
+    const Case cases[] = {
+        {"no ad, boost bought before", true, 0, false},
+        {"no ad, boost off", false, 0, false},
+        {"ad skipped, boost bought before", true, 1, true},
+        {"ad skipped, boost off", false, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        session->ResetBoostEffect();
+        session->isBoostSpeedUp = c.alreadyOn;
+        engine::HouseAdNetwork& net = UseAds(c.fill, engine::AdFormat::Rewarded);
+        BoostItem* item = MakeItem(BoostType::SpeedUp);
+        ASSERT_EQ(item->gInUse->activeSelf(), c.alreadyOn);
+        item->OnClick();
+        if (c.skip) {
+            ASSERT_TRUE(StepUntil([&] { return net.isShowing(); }, 60));
+            net.Close();
+        }
+        Step(30);
+        EXPECT_EQ(session->isBoostSpeedUp, c.alreadyOn);
+        EXPECT_EQ(item->gInUse->activeSelf(), c.alreadyOn);
+    }
+}
+
 TEST_F(BoostItemsTest, TheAutoRunPanelPlaysItsAdAfterTheCountdownOrSkipsWithoutOne) {
     struct Case {
         const char* what;

@@ -36,10 +36,7 @@ protected:
         auto net = std::make_unique<engine::HouseAdNetwork>(s);
         house = net.get();
         engine::AdNetwork::Set(std::move(net));
-        SetLaunches(3);
-        Enter(scenes::FirstScene());
-        ASSERT_TRUE(UntilHomeIsUp());
-        ASSERT_TRUE(UntilLoaded());
+        OpenTitle();
         house->Close();  // the app-open ad of a cold start
         Step(30);
     }

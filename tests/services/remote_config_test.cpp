@@ -308,6 +308,58 @@ TEST_F(RemoteConfigTest, FreshValuesAreKeptAndApplyAtOnceOnTheNextStart) {
     EXPECT_EQ(GC::MAIN_COLOR, Color(0, 1, 0, 1));
 }
 
+TEST_F(RemoteConfigTest, AValueThatIsNotTakenLeavesTheLastGoodOneKeptForTheNextStart) {
+    struct Case {
+        const char* key;
+        const char* good;
+        const char* bad;  // refused as breaking play, or not readable as its type
+        Field field;
+        float want;       // numbers as floats; colours by their red
+    };
+    const Case cases[] = {
+        {"DBSPEED", "7.5", "0", &GC::DEFAULT_BOX_SPEED, 7.5f},
+        {"MAXHEL", "40", "-1", &GC::DEFAULT_MAX_HEALTH, 40},
+        {"TBTAVIDEO", "12", "soon", &GC::TIME_BETWEEN_ADS_SHORT, 12},
+        {"LINEPOSY", "-3.5", "inf", &GC::LINE_POS_Y, -3.5f},
+        {"maColor", "#FF0000", "#GG0000", &GC::MAIN_COLOR, 1},
+    };
+    auto value = [](const Field& field) {
+        return std::visit(
+            [](auto* f) -> float {
+                using T = std::remove_pointer_t<decltype(f)>;
+                if constexpr (std::is_same_v<T, Color>) return f->r;
+                else if constexpr (std::is_arithmetic_v<T>) return static_cast<float>(*f);
+                return 0;
+            },
+            field);
+    };
+    auto serve = [&](bool good) {
+        std::string json = "{";
+        for (const Case& c : cases) json += std::string(json.size() > 1 ? "," : "") + "\"" + c.key + "\":\"" + (good ? c.good : c.bad) + "\"";
+        Serve(json + "}");
+    };
+    serve(true);
+    ASSERT_TRUE(Loaded(Create()));
+
+    Restart();
+    serve(false);
+    ASSERT_TRUE(Loaded(Create()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_FLOAT_EQ(value(c.field), c.want) << "the value in play stays";
+        EXPECT_EQ(engine::Prefs::GetString(c.key), c.good) << "and so does the kept one";
+    }
+
+    // No answer this time: the last good values, not the built-in ones.
+    Restart();
+    StopServing();
+    Create();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_FLOAT_EQ(value(c.field), c.want);
+    }
+}
+
 TEST_F(RemoteConfigTest, TheEventIsRaisedAfterEachPass) {
     engine::Prefs::SetString("TBTAVIDEO", "8");
     Serve(R"({"TBTAVIDEO":"9"})");

@@ -98,6 +98,36 @@ TEST_F(ContentTest, TheNoteSkinHasEveryPieceForEveryLane) {
     EXPECT_TRUE(log.Entries().empty());
 }
 
+TEST_F(ContentTest, ThePulsingNoteSkinHasItsFramesForEveryLaneAndRestsAtTheDefaultsSize) {
+    engine::LogCapture log;
+    auto atlas = engine::Atlas::Load("notes/pulse-note.xml");
+    ExpectFramesInsideAndApart(*atlas, "notes/pulse-note.xml");
+    auto classic = engine::Atlas::Load("notes/default-note.xml");
+    for (const char* lane : kLanes) {
+        SCOPED_TRACE(lane);
+        for (const char* part : {"note", "hold", "holdEnd"}) {
+            const auto frames = atlas->Sequence(part + std::string(lane));
+            ASSERT_EQ(frames.size(), 6u) << part;
+            // One untrimmed size through the pulse, so a part swells where it stands.
+            auto whole = [](const engine::SpritePtr& f) {
+                return f->trimmed() ? f->frameSize : engine::Vec2{f->rect.w, f->rect.h};
+            };
+            for (const engine::SpritePtr& f : frames) EXPECT_EQ(whole(f), whole(frames[0])) << f->name;
+        }
+        EXPECT_EQ(atlas->Sequence("static" + std::string(lane)).size(), 1u);
+        // At rest a pulsing note covers what a classic one covers, so the two skins judge alike to the eye.
+        const engine::SpritePtr rest = atlas->Get("note" + std::string(lane) + "0000");
+        const engine::SpritePtr plain = classic->Get("note" + std::string(lane) + "0000");
+        ASSERT_NE(rest, nullptr);
+        ASSERT_NE(plain, nullptr);
+        EXPECT_NEAR(rest->worldSize().x, plain->worldSize().x, 0.02f);
+        EXPECT_NEAR(rest->worldSize().y, plain->worldSize().y, 0.02f);
+        const engine::SpritePtr peak = atlas->Get("note" + std::string(lane) + "0003");
+        EXPECT_GT(peak->worldSize().x, rest->worldSize().x) << "it swells";
+    }
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(ContentTest, StagesHaveTheirPicturesAndPlacesInView) {
     for (const char* id : {"tutorial", "week1"}) {
         SCOPED_TRACE(id);

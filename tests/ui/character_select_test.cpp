@@ -1,7 +1,8 @@
 // The look choosers: which cell is in use and open, the buttons a clicked
 // cell offers, its live preview (a newer click wins), taking a choice into
 // use, opening one for a rewarded ad or through its event, the chooser fed
-// from a collection, and the small stepper and show/hide group beside them.
+// from a collection, the stage chooser fed from the session's songs, and the
+// small stepper and show/hide group beside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/character_resource_collection_controller.h"
 #include "music/map_data.h"
@@ -21,6 +23,7 @@
 #include "ui/character_select.h"
 #include "ui/character_select_cell.h"
 #include "ui/custom_select_option_ui.h"
+#include "ui/map_select_list_load.h"
 #include "ui/object_display_controller.h"
 #include "ui/scene_controller.h"
 #include "ui/toast_holder.h"
@@ -47,10 +50,11 @@ protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
         engine::AnalyticsSink::Set(std::make_unique<RecordingAnalytics>(&designs));
-        // Stages that exist are a picture named after them; "missing" has none.
+        // Stages that exist are a picture named after them; "missing" has none,
+        // nor has the default stage (each song's own).
         MapDataLoader::SetSource([this](const std::string& path) -> engine::Object* {
             ++loads;
-            if (path == "maps/missing") return nullptr;
+            if (path == "maps/missing" || path == "maps/default-map") return nullptr;
             engine::Object* stage = engine::Object::Create(path);
             stage->SetActive(false);
             stage->DontDestroyOnLoad();
@@ -208,6 +212,11 @@ TEST_F(CharacterSelectTest, OnlyTheLastClickedPreviewRemainsAndAMissingOneLeaves
     EXPECT_EQ(chooser->preview(), nullptr);
     EXPECT_TRUE(engine::World::FindObjectsOfType<MapData>().empty());
     EXPECT_EQ(chooser->previewView->shownCount(), 0);
+    // Nothing to show, yet it is the choice the buttons now act on.
+    EXPECT_EQ(chooser->selectedCell(), Cell(chooser, "missing"));
+    EXPECT_EQ(chooser->tName->text, "missing name");
+    EXPECT_TRUE(Shown(chooser->gButtonUnlockAds));
+    EXPECT_FALSE(Shown(chooser->gButtonUse));
 }
 
 TEST_F(CharacterSelectTest, ARewardedAdOpensALockedChoiceAndTakesItIntoUse) {
@@ -298,6 +307,84 @@ TEST_F(CharacterSelectTest, TheChooserFedFromACollectionReplacesItsCellsEachTime
     chooser->Initialize();
     Step();
     EXPECT_EQ(ids(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(CharacterSelectTest, TheStageListHoldsTheDefaultThenEveryChoosableStageOfTheBuildAndCanBeLeftHalfWay) {
+    auto songs = Catalogue({{"tutorial", 0, "Maestro"},
+                            {"w1-a", 1, "Otto"},
+                            {"w1-b", 1, "Otto"},
+                            {"w2-a", 2, "Luma"},
+                            {"pack-a", 3, "Frost", true, false, "week3", false}});
+    songs->listSong[1]->opCharacterIcon = engine::Sprite::FromTexture(engine::Texture::White(), "otto");
+    songs->listSong[2]->isSelectBackground = false;  // the same stage as w1-a
+    LevelController* session = MakeSession(songs);
+    session->listSong = songs->listSong;
+
+    auto* chooser = MakeChooser("MAP-", {}, {"default-map"});
+    MapSelectListLoad* stages = nullptr;
+    {
+        engine::AwakeBatch batch;
+        engine::Object* t = engine::Object::Create("StageCell", canvasRoot);
+        auto* cell = t->AddComponent<CharacterSelectCell>();
+        cell->gLock = engine::Object::Create("Lock", t);
+        cell->gInUse = engine::Object::Create("InUse", t);
+        engine::RectTransform* icon = engine::RectTransform::Create("Icon", t);
+        icon->sizeDelta = {50, 20};
+        cell->image = icon->object()->AddComponent<engine::Image>();
+        engine::RectTransform::Create(MapSelectListLoad::kWordsChild, t)->object()->AddComponent<engine::Text>();
+        t->SetActive(false);
+        stages = chooser->tParentIcon->AddComponent<MapSelectListLoad>();
+        stages->BGSelect = chooser;
+        stages->cellTemplate = cell;
+    }
+    auto ids = [&] {
+        std::vector<std::string> out;
+        for (auto* c : chooser->tParentIcon->GetComponentsInChildren<CharacterSelectCell>(true))
+            out.push_back(c->characterModel);
+        return out;
+    };
+    chooser->Open();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"default-map", "tutorial"})) << "then a physics step between songs";
+    // Closed while it fills, it goes on where it was the next time it shows.
+    ASSERT_TRUE(StepUntil([&] { return ids().size() == 3; }, 10));
+    chooser->Close();
+    Step(10);
+    EXPECT_EQ(ids().size(), 3u);
+    EXPECT_FALSE(stages->isDone());
+    chooser->Open();
+    ASSERT_TRUE(StepUntil([&] { return stages->isDone(); }, 20));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"default-map", "tutorial", "w1-a", "w2-a"}));
+
+    CharacterSelectCell* byDefault = Cell(chooser, "default-map");
+    CharacterSelectCell* w1 = Cell(chooser, "w1-a");
+    auto words = [](CharacterSelectCell* c) {
+        return c->object()->Find(MapSelectListLoad::kWordsChild)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(words(byDefault), "Default Map\n-----------\n");
+    EXPECT_EQ(words(w1), "Otto\n-----------\nw1-a title");
+    EXPECT_FALSE(byDefault->image->object()->activeSelf()) << "no face for the default";
+    EXPECT_FALSE(Cell(chooser, "tutorial")->image->object()->activeSelf());
+    EXPECT_TRUE(w1->image->object()->activeSelf());
+    EXPECT_EQ(w1->image->GetSprite()->name, "otto");
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(w1->image->object())->sizeDelta.y, 50) << "fitted to its square face";
+    EXPECT_TRUE(byDefault->isInUse);
+    EXPECT_FALSE(byDefault->isLock);
+    EXPECT_TRUE(w1->isLock);
+    EXPECT_EQ(chooser->selectedCell(), byDefault);
+
+    // The player may come back to the default, which has no stage to preview.
+    engine::Prefs::SetInt("MAP-UnlockCharacterw1-a", 1);
+    chooser->OnCellClick(w1);
+    Step(2);
+    chooser->OnPreviewUse();
+    EXPECT_EQ(engine::Prefs::GetString("MAP-InUseCharacter"), "w1-a");
+    chooser->OnCellClick(byDefault);
+    Step(2);
+    EXPECT_EQ(chooser->selectedCell(), byDefault);
+    EXPECT_TRUE(Shown(chooser->gButtonUse));
+    chooser->OnPreviewUse();
+    EXPECT_EQ(engine::Prefs::GetString("MAP-InUseCharacter"), "default-map");
+    EXPECT_TRUE(byDefault->isInUse);
 }
 
 TEST_F(CharacterSelectTest, TheOptionStepperStepsWithinItsOptions) {

@@ -141,9 +141,16 @@ TEST_F(ListSongTest, OneNoticeRowAtMostNeverFirstAndTheRowNumbersSkipIt) {
         EXPECT_EQ(Ids(list->listSongs), c.ids);
         EXPECT_EQ(list->noticeIndex, c.noticeIndex);
         int number = 0;
+        // The list shows a few rows at a time: each is scrolled to the top first.
+        auto* scroll = list->object()->GetComponent<engine::ScrollRect>();
+        scroll->inertia = false;
+        float top = 0;
         for (int i = 0; i < static_cast<int>(c.ids.size()); ++i) {
             const bool notice = c.ids[i] == ListSongController::kNoticeId;
             EXPECT_FLOAT_EQ(list->GetCellViewSize(i), notice ? 120 : 300) << i;
+            scroll->ScrollTo({0, top});
+            Step();
+            top += list->GetCellViewSize(i);
             if (notice) {
                 EXPECT_EQ(list->RowFor(i), nullptr);
                 continue;
@@ -257,9 +264,15 @@ TEST_F(ListSongTest, TheBarHasNewAndFavouriteTabsOnlyWhenThereAreSuch) {
         std::vector<std::string> labels;
         for (auto& tab : bar->tabs) labels.push_back(tab->text->text);
         EXPECT_EQ(labels, c.labels);
-        // The search box comes after the tabs, and only the first tab is lit.
-        const auto& children = bar->content->children();
-        EXPECT_EQ(children.back()->name(), "SearchBox");
+        // The search box keeps a row of its own in sight, not the far end of the scrolling tabs,
+        // and only the first tab is lit.
+        for (const engine::Object* child : bar->content->children()) EXPECT_NE(child->name(), "SearchBox");
+        engine::Object* box = engine::World::FindObject("SearchBox");
+        ASSERT_NE(box, nullptr);
+        const engine::Rect r = engine::RectTransform::Of(box)->screenRect();
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, 540);
+        EXPECT_GE(r.w, 400) << "its hint shows whole";
         for (size_t i = 0; i < bar->tabs.size(); ++i) EXPECT_EQ(bar->tabs[i]->active, i == 0) << labels[i];
     }
 }

@@ -3,7 +3,9 @@
 // at the buttons on screen. The first launch lands in the tutorial; later
 // launches go through the mode list and free play into a level; a locked
 // song is bought with a rewarded ad; pack songs install or fail with a toast;
-// the search box takes typed queries with or without Vietnamese accents.
+// the search box takes typed queries with or without Vietnamese accents; a
+// stage picked in the looks panel is the next level's, once; boosts bought
+// with rewarded ads before play are in force in the next level only.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +24,7 @@
 #include "music/song.h"
 #include "foundation/game_constants.h"
 #include "play/game_ui.h"
+#include "ui/dialog.h"
 #include "ui/week_select.h"
 #include "modes/mode_locker.h"
 #include "play/vorn_game_result.h"
@@ -32,7 +35,11 @@
 #include "play/tutorial_controller.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "services/ads_manager.h"
+#include "music/health_bar.h"
+#include "ui/character_select.h"
+#include "ui/character_select_cell.h"
 #include "ui/home_controller.h"
+#include "ui/map_select_list_load.h"
 #include "ui/list_song_controller.h"
 #include "ui/select_mode.h"
 #include "ui/song_ui.h"
@@ -47,6 +54,7 @@ class MenuJourneyTest : public SceneFlowTest {
 protected:
     void TearDown() override {
         engine::AssetPackDelivery::Set(nullptr);
+        Dialog::advanceByItself = false;
         SceneFlowTest::TearDown();
     }
 
@@ -60,17 +68,21 @@ protected:
         SetLaunches(launchesBefore);
         Enter(scenes::FirstScene());
         ASSERT_EQ(Active(), "Home");
-        ASSERT_TRUE(UntilHomeIsUp());
+        ASSERT_TRUE(StepUntil([] { return Home() && Home()->isPreloadDone; }, 900));
         ASSERT_TRUE(UntilLoaded(60));
         ASSERT_NE(Session(), nullptr);
         ASSERT_GT(Session()->songData->listSong.size(), 10u) << "the catalogue from the assets";
     }
-    // Home, the mode list, then free play with its loading screen gone.
-    void OpenFreePlay() {
+    // Home, then the mode list with its loading screen gone.
+    void OpenModeSelect() {
         OpenGame(3);
         Click("EnterButton");
         ASSERT_TRUE(UntilScene("ModeSelect2"));
         ASSERT_TRUE(UntilLoaded());
+    }
+    // Home, the mode list, then free play with its loading screen gone.
+    void OpenFreePlay() {
+        OpenModeSelect();
         Click("FreePlay");
         ASSERT_TRUE(UntilScene("LevelSelect2"));
         ASSERT_TRUE(UntilLoaded());
@@ -105,6 +117,14 @@ protected:
         }
         return nullptr;
     }
+    // The song of a free-play row, from its play button until its level plays.
+    void PlayFromList(const std::string& id) {
+        SongUI* row = RowOf(id);
+        ASSERT_NE(row, nullptr) << id;
+        ClickOn(row->unlockGroup->Find("Play"));
+        ASSERT_TRUE(UntilScene("Game"));
+        ASSERT_TRUE(UntilPlaying());
+    }
     // An autoplay that outlives the scene it is made in.
     static AutoPlay* KeepAutoplay() {
         engine::Object* o = engine::Object::Create("AutoPlay");
@@ -115,6 +135,27 @@ protected:
     bool UntilPlaying(int frames = 60 * 20) {
         return StepUntil([] { return Level() && (Level()->isPlaying() || Level()->isLoadFailed()); }, frames) &&
                !Level()->isLoadFailed();
+    }
+    // Autoplay through each result's next button to the week-clear screen, each song without a miss;
+    // false when a level failed to load or the screen never came.
+    bool AutoplayToTheWeekClear(std::vector<std::string>& played) {
+        KeepAutoplay()->pressResultNext = true;
+        engine::Handle<GameController> seen;
+        StepUntil(
+            [&] {
+                GameController* level = Level();
+                if (level && level->isLevelFinished() && seen.get() != level) {
+                    seen = level;
+                    played.push_back(level->songID);
+                    EXPECT_EQ(level->PlayRecord()->MissCount, 0) << level->songID;
+                }
+                return level && (level->isLoadFailed() || (level->gameUI->gWeekClear &&
+                                                           level->gameUI->gWeekClear->activeInHierarchy()));
+            },
+            60 * 60 * 6);
+        GameController* level = Level();
+        return level && !level->isLoadFailed() && level->gameUI->gWeekClear &&
+               level->gameUI->gWeekClear->activeInHierarchy();
     }
     bool UntilFinished(int frames = 60 * 120) {
         return StepUntil([] { return Level() && (Level()->isLevelFinished() || Level()->isLoadFailed()); }, frames) &&
@@ -313,6 +354,8 @@ TEST_F(MenuJourneyTest, ALockedSongIsBoughtWithARewardedAdAndPlays) {
     StartAds(0.1f, 1.0f, 1);
     testing_support::OpenAdPacing();
     const std::string id = "week1-porch-lights";
+    // Its story box moves on by itself, as in a headless run.
+    Dialog::advanceByItself = true;
     SongUI* row = RowOf(id);
     ASSERT_NE(row, nullptr);
     ASSERT_FALSE(row->unlockGroup->activeSelf()) << "locked for a new player";
@@ -368,20 +411,8 @@ TEST_F(MenuJourneyTest, AStoryWeekPlayedByAutoplayOpensTheNextWeekAndTheModeItsL
     ASSERT_EQ(Session()->currentWeek, week);
     Click("StartGame");
     ASSERT_TRUE(UntilScene("Game"));
-    KeepAutoplay()->pressResultNext = true;
     std::vector<std::string> played;
-    engine::Handle<GameController> seen;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            GameController* level = Level();
-            if (level && level->isLevelFinished() && seen.get() != level) {
-                seen = level;
-                played.push_back(level->songID);
-                EXPECT_EQ(level->PlayRecord()->MissCount, 0) << level->songID;
-            }
-            return level && level->gameUI->gWeekClear && level->gameUI->gWeekClear->activeInHierarchy();
-        },
-        60 * 60 * 6));
+    ASSERT_TRUE(AutoplayToTheWeekClear(played));
     std::vector<std::string> weekSongs;
     for (const auto& song : Session()->GetWeekSong(week)) weekSongs.push_back(song->id);
     EXPECT_EQ(played, weekSongs);
@@ -402,6 +433,138 @@ TEST_F(MenuJourneyTest, AStoryWeekPlayedByAutoplayOpensTheNextWeekAndTheModeItsL
     ASSERT_TRUE(UntilLoaded());
     ASSERT_NE(lockOf("StoryModeNoteUp"), nullptr);
     EXPECT_FALSE(lockOf("StoryModeNoteUp")->isLocked());
+}
+
+TEST_F(MenuJourneyTest, AStagePickedInTheLooksPanelIsTheNextLevelsOnce) {
+    Dialog::advanceByItself = true;  // the week's opening talk moves on by itself
+    OpenModeSelect();
+    StartAds(0.1f, 1.0f, 1);
+    testing_support::OpenAdPacing();
+    Click("CharacterButton");
+    Click("TabSTAGE");
+    auto* stages = engine::World::FindObjectOfType<MapSelectListLoad>();
+    ASSERT_NE(stages, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return stages->isDone(); }, 120));
+    CharacterSelect* chooser = stages->BGSelect.get();
+    std::vector<std::string> listed;
+    for (CharacterSelectCell* cell : chooser->tParentIcon->GetComponentsInChildren<CharacterSelectCell>())
+        listed.push_back(cell->characterModel);
+    // The default, then one stage a week of the build (the pack's week is not in it).
+    EXPECT_EQ(listed, (std::vector<std::string>{"default-map", "tutorial", "week1-porch-lights", "week2-sizzle-street",
+                                                "week3-lantern-light", "week4-spare-parts", "week5-seedling",
+                                                "week6-snowline", "week7-sleight-of-hand", "week8-rust-and-sparks",
+                                                "week9-curtain-call"}));
+    EXPECT_EQ(chooser->InUseId(), "default-map");
+
+    // A locked stage, wheeled into sight, opens for a rewarded ad and is taken into use.
+    engine::ScrollRect* strip = chooser->scrollRect.get();
+    strip->inertia = false;
+    const engine::Rect view = engine::RectTransform::Of(strip->object())->screenRect();
+    engine::SimulatedInput::MouseMove({view.x + view.w / 2, view.y + view.h / 2});
+    engine::Object* stage = Find("Cell-week2-sizzle-street");
+    for (int i = 0; i < 60; ++i) {
+        const engine::Rect r = engine::RectTransform::Of(stage)->screenRect();
+        if (r.x >= view.x && r.x + r.w <= view.x + view.w) break;
+        engine::SimulatedInput::Wheel({0, -1});
+        Step(2);
+    }
+    ClickOn(stage);
+    ASSERT_TRUE(StepUntil([&] { return chooser->preview() != nullptr; }, 120)) << "its stage is previewed";
+    EXPECT_EQ(chooser->tName->text, "Sizzle Street");
+    ClickOn(chooser->gButtonUnlockAds.get());
+    ASSERT_TRUE(StepUntil([] { return Ads().isShowing(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return chooser->InUseId() == "week2-sizzle-street"; }, 300));
+    EXPECT_EQ(engine::Prefs::GetInt("MAP-UnlockCharacterweek2-sizzle-street", 0), 1);
+    Click("LooksBack");
+
+    // The next level plays on it, whatever its own stage.
+    Click("FreePlay");
+    ASSERT_TRUE(UntilScene("LevelSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    PlayFromList("tutorial");
+    ASSERT_NE(Level()->mapData.get(), nullptr);
+    EXPECT_TRUE(Level()->mapData->isAllowChangeCharacter);
+    EXPECT_EQ(Level()->mapData->object()->name(), "week2-sizzle-street");
+    EXPECT_FALSE(engine::Prefs::HasKey("MAP-InUseCharacter")) << "used once";
+
+    // The level after it is back on the song's own stage.
+    Level()->GoToHome();
+    ASSERT_TRUE(UntilScene("LevelSelect2", 60 * 30)) << "free play goes home to its list";
+    ASSERT_TRUE(UntilLoaded());
+    PlayFromList("tutorial");
+    EXPECT_EQ(Level()->mapData->object()->name(), "tutorial");
+}
+
+TEST_F(MenuJourneyTest, BoostsBoughtWithRewardedAdsInFreePlayAreInForceForTheNextLevelOnly) {
+    OpenFreePlay();
+    StartAds(0.1f, 1.0f, 1);
+    auto buy = [this](const char* button, const bool& flag) {
+        testing_support::OpenAdPacing();
+        Click(button);
+        ASSERT_TRUE(StepUntil([] { return Ads().isShowing(); }, 120)) << button;
+        ASSERT_TRUE(StepUntil([&] { return flag; }, 300)) << button;
+        EXPECT_TRUE(Find(button)->Find("InUse")->activeSelf()) << button << " shows it is on";
+    };
+    buy("BoostHealth", Session()->isBoostHealth);
+    buy("BoostSpeedUp", Session()->isBoostSpeedUp);
+    EXPECT_FALSE(Session()->isBoostSpeedDown);
+    EXPECT_FALSE(Find("BoostSpeedDown")->Find("InUse")->activeSelf());
+
+    KeepAutoplay();
+    PlayFromList("tutorial");
+    const float boostedHealth = Level()->healthBar->MAX_HEALTH;
+    const float boostedSpeed = Level()->boxSpeed;
+    ASSERT_TRUE(UntilFinished());
+    EXPECT_EQ(Level()->PlayRecord()->MissCount, 0) << "twice as fast, still every note";
+    EXPECT_FALSE(Session()->isBoostHealth) << "the boosts end with their level";
+    EXPECT_FALSE(Session()->isBoostSpeedUp);
+
+    // The next level, without them: half the health and half the speed.
+    ASSERT_TRUE(StepUntil([] { return Level()->gameUI->gGameResult && Level()->gameUI->gGameResult->activeInHierarchy(); },
+                          60 * 20));
+    Level()->gameUI->gGameResult->GetComponent<VornGameResult>()->OnClickBtnHome();
+    ASSERT_TRUE(UntilScene("LevelSelect2", 60 * 30));
+    ASSERT_TRUE(UntilLoaded());
+    EXPECT_FALSE(Find("BoostHealth")->Find("InUse")->activeSelf());
+    PlayFromList("tutorial");
+    EXPECT_FLOAT_EQ(boostedHealth, 2 * Level()->healthBar->MAX_HEALTH);
+    EXPECT_FLOAT_EQ(boostedSpeed, 2 * Level()->boxSpeed);
+}
+
+TEST_F(MenuJourneyTest, GhostTappingBoughtInTheWeekBrowserSparesTheFirstSongsWrongTaps) {
+    Dialog::advanceByItself = true;  // the week's opening talk moves on by itself
+    LevelController::SetCurrentWeekUnlock("", 1, NoteDirection::UP_TO_DOWN);
+    OpenModeSelect();
+    StartAds(0.1f, 1.0f, 1);
+    testing_support::OpenAdPacing();
+    Click("StoryMode");
+    for (int i = 0; i < 12 && Session()->currentWeek != 1; ++i) Click("NextWeek");
+    ASSERT_EQ(Session()->currentWeek, 1);
+    Click("BoostGhostTap");
+    ASSERT_TRUE(StepUntil([] { return Ads().isShowing(); }, 120));
+    ASSERT_TRUE(StepUntil([] { return Session()->isGhostTapping; }, 300));
+    Click("StartGame");
+    ASSERT_TRUE(UntilScene("Game"));
+    ASSERT_TRUE(UntilPlaying());
+
+    // A lane with no note of the player's in it: a key there is a wrong tap.
+    int lane = -1;
+    for (int l = 0; l < 4 && lane < 0; ++l) {
+        bool busy = false;
+        Level()->ForEachUsedBox([&](BoxBase* b, bool) { busy = busy || (!b->isOpponent && b->lane == l); });
+        if (!busy) lane = l;
+    }
+    ASSERT_GE(lane, 0);
+    constexpr SDL_Keycode keys[] = {SDLK_d, SDLK_f, SDLK_j, SDLK_k};
+    const float health = Level()->healthBar->currentHealth;
+    Key(keys[lane]);
+    Step(2);
+    EXPECT_FLOAT_EQ(Level()->healthBar->currentHealth, health) << "ghost tapping: no cost";
+    // The same tap without the boost costs health, so the tap did land.
+    Session()->isGhostTapping = false;
+    Key(keys[lane]);
+    Step(2);
+    EXPECT_LT(Level()->healthBar->currentHealth, health);
 }
 
 class PackSongTest : public MenuJourneyTest {
@@ -449,6 +612,25 @@ TEST_F(PackSongTest, APackSongInstallsFromThePackFolderAndPlays) {
     ASSERT_NE(Level()->mapData.get(), nullptr) << "its stage came from the pack";
     ASSERT_TRUE(StepUntil([] { return Level()->perfectCount >= 5; }, 60 * 40)) << "and its notes are played";
     EXPECT_EQ(Level()->missCount, 0);
+}
+
+TEST_F(PackSongTest, APackWeekFromTheWeekListInstallsItsPackAndPlaysToItsWeekClear) {
+    constexpr int kPackWeek = 10;
+    LevelController::SetCurrentWeekUnlock("", kPackWeek, NoteDirection::UP_TO_DOWN);
+    OpenGame(3);
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    Click("StoryMode");
+    for (int i = 0; i < 12 && Session()->currentWeek != kPackWeek; ++i) Click("NextWeek");
+    ASSERT_EQ(Session()->currentWeek, kPackWeek);
+    EXPECT_FALSE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    Click("StartGame");
+    ASSERT_TRUE(UntilScene("Game", 1800));
+    EXPECT_TRUE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    std::vector<std::string> played;
+    ASSERT_TRUE(AutoplayToTheWeekClear(played));
+    EXPECT_EQ(played, (std::vector<std::string>{kPackSong, "week10-aurora"}));
 }
 
 TEST_F(MenuJourneyTest, TypedSearchesFindTheCataloguesSongsWithOrWithoutAccents) {
@@ -503,3 +685,39 @@ TEST_F(MenuJourneyTest, TypedSearchesFindTheCataloguesSongsWithOrWithoutAccents)
 }
 
 }  // namespace
+
+TEST_F(PackSongTest, OnMobileDataThePackWaitsBehindTheQuestionUntilThePlayerSaysYes) {
+    engine::PackInstaller::Settings settings;
+    settings.packFolder = engine::AssetPackDelivery::kDefaultPackFolder;
+    settings.onMobileData = true;
+    settings.cellularDialog.answersItself = false;
+    auto owned = std::make_unique<engine::PackInstaller>(settings);
+    engine::CellularDataDialog& dialog = owned->cellularDialog();
+    engine::AssetPackDelivery::Set(std::move(owned));
+    SongUI* row = PackRow();
+    ASSERT_NE(row, nullptr);
+    ClickOn(row->unlockGroup->Find("Play"));
+    ASSERT_TRUE(StepUntil([&] { return dialog.isOpen(); }, 600));
+    EXPECT_TRUE(LoadingShown()) << "over the loading screen";
+    auto press = [this](SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        Step(2);
+    };
+    // No: the pack still waits, and the question comes again.
+    press(SDLK_n);
+    ASSERT_TRUE(StepUntil([&] { return dialog.isOpen(); }, 10));
+    EXPECT_EQ(dialog.shownCount(), 2);
+    Step(60);
+    EXPECT_EQ(Active(), "LevelSelect2");
+    EXPECT_FALSE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    // Enter takes the highlighted "Download now".
+    press(SDLK_RETURN);
+    ASSERT_TRUE(UntilScene("Game", 1800));
+    EXPECT_TRUE(engine::AssetPackDelivery::Get().IsInstalled("week10"));
+    EXPECT_EQ(dialog.shownCount(), 2);
+    EXPECT_EQ(Session()->GetCurrentSong()->id, kPackSong);
+}
+

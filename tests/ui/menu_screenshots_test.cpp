@@ -1,5 +1,6 @@
 // The menus drawn at 540 x 960 into pictures, reached by clicks as a player
-// would: home, the mode list, free play and the week browser. Every text on
+// would: home, the mode list, its stage chooser, a locked mode's warning, free play and the week
+// browser. Every text on
 // screen must fit its box: a word wider than its box, or wrapped lines that
 // the box cuts off, read badly on a phone; nor may the banner ad cover the
 // end of the song list. BEATDUEL_MENU_SHOTS names a folder
@@ -15,7 +16,6 @@
 #include "engine/ui/text.h"
 #include "services/banner_area.h"
 #include "tests/ui/scene_flow_fixture.h"
-#include "ui/home_controller.h"
 
 namespace {
 
@@ -64,10 +64,7 @@ protected:
 };
 
 TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
-    SetLaunches(3);
-    Enter(scenes::FirstScene());
-    ASSERT_TRUE(UntilHomeIsUp());
-    ASSERT_TRUE(UntilLoaded(60));
+    OpenTitle();
     Shoot("home");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "home";
 
@@ -77,9 +74,22 @@ TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
     Shoot("mode-select");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "mode select";
 
+    Click("CharacterButton");
+    Click("TabSTAGE");
+    ASSERT_TRUE(StepUntil([] { return Find("Cell-week9-curtain-call") != nullptr; }, 120)) << "every stage listed";
+    Shoot("looks-stage");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "stage chooser";
+    Click("LooksBack");
+
     Click("StoryMode");
     Shoot("week-select");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "week select";
+    Key(SDLK_ESCAPE);
+
+    // A locked mode's warning, its rule drawn as a line between its two texts.
+    Click("StoryModeNoteUp");
+    Shoot("lock-warning");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "lock warning";
     Key(SDLK_ESCAPE);
 
     Click("FreePlay");

@@ -72,7 +72,7 @@ TEST_F(ModeSelectTest, ALockedModeWarnsAndAnOpenOneLeadsToItsScreen) {
             Step(70);
             EXPECT_EQ(Active(), "ModeSelect2") << c.button << " at " << c.unlocked;
             ASSERT_TRUE(Warning()->isShown()) << c.button;
-            EXPECT_EQ(Warning()->txtContent->text.rfind("Clear week 2nd in STORY MODE to unlock", 0), 0u) << c.button;
+            EXPECT_EQ(Warning()->message().rfind("Clear week 2nd in STORY MODE to unlock", 0), 0u) << c.button;
             Click("OK");
             EXPECT_FALSE(Warning()->isShown()) << c.button;
             continue;

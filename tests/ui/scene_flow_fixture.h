@@ -96,6 +96,16 @@ protected:
     }
 
     void Enter(const std::string& scene) { ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)); }
+    // The title screen as the game opens it, its preload done and its loading screen gone.
+    void OpenTitle(int launchesBefore = 3) {
+        SetLaunches(launchesBefore);
+        Enter(scenes::FirstScene());
+        ASSERT_TRUE(StepUntil([] {
+            auto* home = engine::World::FindObjectOfType<HomeController>();
+            return home && home->isPreloadDone;
+        }, 900));
+        ASSERT_TRUE(UntilLoaded(60));
+    }
     static const std::string& Active() { return engine::SceneManager::ActiveSceneName(); }
     static void SetLaunches(int count) { engine::Prefs::SetInt(PlayerCounters::kLaunchCountKey, count); }
     static bool LoadingShown() {
@@ -135,13 +145,6 @@ protected:
     // Steps until the named scene is the active one; false when it never comes.
     bool UntilScene(const std::string& name, int maxFrames = 900) {
         return StepUntil([&] { return Active() == name; }, maxFrames);
-    }
-    // Steps until the title screen is up with its catalogue read.
-    bool UntilHomeIsUp(int maxFrames = 900) {
-        return StepUntil([] {
-            auto* home = engine::World::FindObjectOfType<HomeController>();
-            return home && home->isPreloadDone;
-        }, maxFrames);
     }
     // Steps until the loading screen is gone.
     bool UntilLoaded(int maxFrames = 900) { return StepUntil([] { return !LoadingShown(); }, maxFrames); }

@@ -36,31 +36,38 @@ protected:
 };
 
 TEST_F(SettingsTest, AFreshInstallReadsEverySettingAtItsDefault) {
+    // The frame counter is off for players; a debug build shows it.
+#ifdef NDEBUG
+    constexpr bool kFrameCounter = false;
+#else
+    constexpr bool kFrameCounter = true;
+#endif
     struct Case {
         bool (*read)();
         const char* key;
+        bool byDefault;
     } switches[] = {
-        {SettingController::isSfxOn, "isSfxOn"},
-        {SettingController::isBgMusicOn, "isBgMusicOn"},
-        {SettingController::isVibration, "isVibration"},
-        {SettingController::isDisplayOpNote, "isDisplayOpNote"},
-        {SettingController::IsShowRating, "is_show_rating"},
-        {SettingController::IsShowCombo, "is_show_combo"},
-        {SettingController::IsShowNoteSplash, "is_show_note_splash"},
-        {SettingController::isFlashLightEnable, "IsFlashLightEnable"},
-        {SettingController::IsShowFPS, "is_show_fps"},
-        {SettingController::IsShowSongLength, "is_show_song_length"},
-        {SettingController::IsShowHUD, "is_show_hud"},
-        {SettingController::IsGunSFXOn, "isGunSFXOn"},
+        {SettingController::isSfxOn, "isSfxOn", true},
+        {SettingController::isBgMusicOn, "isBgMusicOn", true},
+        {SettingController::isVibration, "isVibration", true},
+        {SettingController::isDisplayOpNote, "isDisplayOpNote", true},
+        {SettingController::IsShowRating, "is_show_rating", true},
+        {SettingController::IsShowCombo, "is_show_combo", true},
+        {SettingController::IsShowNoteSplash, "is_show_note_splash", true},
+        {SettingController::isFlashLightEnable, "IsFlashLightEnable", true},
+        {SettingController::IsShowFPS, "is_show_fps", kFrameCounter},
+        {SettingController::IsShowSongLength, "is_show_song_length", true},
+        {SettingController::IsShowHUD, "is_show_hud", true},
+        {SettingController::IsGunSFXOn, "isGunSFXOn", true},
     };
     for (const Case& c : switches) {
-        EXPECT_TRUE(c.read()) << c.key;
-        // Each reads its own key: off there turns only that one off.
-        Prefs::SetInt(c.key, 0);
-        EXPECT_FALSE(c.read()) << c.key;
+        EXPECT_EQ(c.read(), c.byDefault) << c.key;
+        // Each reads its own key: turning it over there turns only that one over.
+        Prefs::SetInt(c.key, c.byDefault ? 0 : 1);
+        EXPECT_EQ(c.read(), !c.byDefault) << c.key;
         for (const Case& other : switches)
             if (other.key != c.key) {
-                EXPECT_TRUE(other.read()) << other.key << " after " << c.key;
+                EXPECT_EQ(other.read(), other.byDefault) << other.key << " after " << c.key;
             }
         Prefs::DeleteKey(c.key);
     }
@@ -134,11 +141,13 @@ TEST_F(SettingsTest, EachSwitchHandlerFlipsItsSettingAndDoesItsPart) {
     };
     for (const Case& c : cases) {
         const char* key = SettingController::RowOf(c.setting).key;
+        // From its default (on, but for the frame counter), one click turns it over.
+        const bool start = SettingController::RowOf(c.setting).defaultOn;
         heard.clear();
         Prefs::Save();
         (panel->*c.click)();
-        EXPECT_EQ(Prefs::GetInt(key, -9), 0) << key;
-        EXPECT_FALSE(SettingController::Get(c.setting)) << key;
+        EXPECT_EQ(Prefs::GetInt(key, -9), start ? 0 : 1) << key;
+        EXPECT_EQ(SettingController::Get(c.setting), !start) << key;
         if (c.heardOff) {
             EXPECT_EQ(heard, std::vector<std::string>{c.heardOff}) << key;
         } else {
@@ -150,7 +159,7 @@ TEST_F(SettingsTest, EachSwitchHandlerFlipsItsSettingAndDoesItsPart) {
         // Only the flashing-lights switch is saved at once.
         EXPECT_EQ(Prefs::HasUnsavedChanges(), c.setting != SettingSwitch::FlashLightEnable) << key;
         (panel->*c.click)();
-        EXPECT_EQ(Prefs::GetInt(key, -9), 1) << key;
+        EXPECT_EQ(Prefs::GetInt(key, -9), start ? 1 : 0) << key;
         if (c.setting == SettingSwitch::Vibration) {
             EXPECT_TRUE(engine::Haptics::Get().enabled());
         }
@@ -220,7 +229,9 @@ TEST_F(SettingsTest, ThePanelShowsTheStoredSettingsAndItsSwitchesWriteThem) {
     for (size_t i = 0; i < SettingController::kSwitches.size(); ++i) {
         CheckBoxAnimation* box = panel->checkBoxes[i].get();
         ASSERT_NE(box, nullptr);
-        const bool on = SettingController::kSwitches[i].setting != SettingSwitch::BgMusicOn;
+        const bool on = SettingController::kSwitches[i].setting == SettingSwitch::ShowFPS
+                            ? SettingController::kFrameCounterByDefault
+                            : SettingController::kSwitches[i].setting != SettingSwitch::BgMusicOn;
         EXPECT_EQ(box->isEnable, on) << SettingController::kSwitches[i].key;
         EXPECT_EQ(box->enable->activeSelf(), on);
         EXPECT_EQ(box->disable->activeSelf(), !on);

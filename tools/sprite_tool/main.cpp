@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(assets + "/notes", ec);
         std::string error;
         ok = Run("notes/" + std::string(kNoteSkinId), WriteNoteSkin(assets, &error), error) && ok;
+        ok = Run("notes/" + std::string(kPulseNoteSkinId), WritePulseNoteSkin(assets, &error), error) && ok;
     }
     if (all || parts.count("stages")) {
         for (const auto& s : AllStages()) {

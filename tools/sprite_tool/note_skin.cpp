@@ -88,8 +88,9 @@ Shape HoldBand(float w, float top, float bottom) {
     return Shape::Polygon({{w / 2 - 36, top}, {w / 2 + 36, top}, {w / 2 + 36, bottom}, {w / 2 - 36, bottom}});
 }
 
-void PaintHold(Canvas& cv, const Shape& band, int lane) {
-    const Rgba col = LaneColour(lane);
+// shine > 0 lights the band up (the pulsing skin's beat).
+void PaintHold(Canvas& cv, const Shape& band, int lane, float shine = 0) {
+    const Rgba col = Lighter(LaneColour(lane), shine);
     cv.Fill(band.Grown(9), kInk, 0.95f);
     cv.Fill(band, Lighter(col, -0.05f), 0.92f);
     const float cx = cv.width() / 2.0f;
@@ -97,18 +98,18 @@ void PaintHold(Canvas& cv, const Shape& band, int lane) {
     cv.Fill(band & Shape::Polygon({{cx - 8, -1000}, {cx + 10, -1000}, {cx + 10, 1000}, {cx - 8, 1000}}), Lighter(col, 0.45f), 0.75f);
 }
 
-Canvas HoldSlice(int lane) {
+Canvas HoldSlice(int lane, float shine = 0) {
     Canvas cv(kHoldWidth, kHoldSlice);
-    PaintHold(cv, HoldBand(kHoldWidth, -100, kHoldSlice + 100), lane);
+    PaintHold(cv, HoldBand(kHoldWidth, -100, kHoldSlice + 100), lane, shine);
     return cv;
 }
 
-Canvas HoldEnd(int lane) {
+Canvas HoldEnd(int lane, float shine = 0) {
     Canvas cv(kHoldWidth, kHoldWidth);
     const float cx = kHoldWidth / 2.0f;
     // Flat at the top where it meets the body, rounded at the bottom.
     const Shape end = HoldBand(kHoldWidth, -100, 40) | Shape::Capsule({cx, 0}, {cx, 54}, 36);
-    PaintHold(cv, end, lane);
+    PaintHold(cv, end, lane, shine);
     return cv;
 }
 
@@ -172,6 +173,37 @@ Canvas Splash(int lane, float t) {
     return cv;
 }
 
+// ---- The pulsing skin ----
+
+// How far through its swell frame i of the pulse is: 0 at rest, 1 at the peak.
+float Pulse(int i) { return 0.5f - 0.5f * std::cos(6.2831853f * static_cast<float>(i) / kPulseFrames); }
+
+// A pulsing note: it swells a little and glows at the peak; the frame leaves room for the glow.
+Canvas PulseNote(int lane, float pulse) {
+    Canvas cv(kReceptor, kReceptor);
+    PaintNote(cv, {kReceptor / 2.0f, kReceptor / 2.0f}, 226 * (1 + 0.07f * pulse), lane, pulse);
+    return cv;
+}
+
+// The pulsing skin's receptor: a dim arrow of the lane's colour inside a ring.
+Canvas RingReceptor(int lane) {
+    Canvas cv(kReceptor, kReceptor);
+    const V2 c{kReceptor / 2.0f, kReceptor / 2.0f};
+    const Rgba col = LaneColour(lane);
+    const float size = 200, u = size / 256;
+    const Shape ring = Shape::Circle(c, 140).Minus(Shape::Circle(c, 124));
+    cv.Fill(ring.Grown(5), kInk, 0.85f);
+    cv.Fill(ring, Lighter(col, -0.1f), 0.9f);
+    const Shape arrow = Arrow(c, size, kTurn[lane]);
+    cv.Fill(arrow.Grown(12 * u), kInk, 0.9f);
+    cv.Fill(arrow, Lighter(col, -0.45f), 0.85f);
+    cv.Fill(arrow.Grown(-9 * u).Minus(arrow.Grown(-13 * u)), Lighter(col, 0.3f), 0.8f);
+    return cv;
+}
+
+// Drawn at the default skin's size, kept at half.
+Canvas Half(const Canvas& full) { return full.Resized(full.width() / 2, full.height() / 2); }
+
 }  // namespace
 
 Rgba LaneColour(int lane) {
@@ -191,6 +223,28 @@ SpriteSheet BuildNoteSkin() {
         for (int i = 0; i < 6; ++i) sheet.Add(Named("splash", lane, i), Splash(lane, i / 6.0f));
     }
     return sheet;
+}
+
+SpriteSheet BuildPulseNoteSkin() {
+    SpriteSheet sheet;
+    for (int lane = 0; lane < 4; ++lane) {
+        for (int i = 0; i < kPulseFrames; ++i) {
+            const float pulse = Pulse(i);
+            sheet.Add(Named("note", lane, i), Half(PulseNote(lane, pulse)));
+            sheet.Add(Named("hold", lane, i), Half(HoldSlice(lane, 0.3f * pulse)), Trim::None);
+            sheet.Add(Named("holdEnd", lane, i), Half(HoldEnd(lane, 0.3f * pulse)), Trim::None);
+        }
+        sheet.Add(Named("static", lane, 0), Half(RingReceptor(lane)));
+    }
+    return sheet;
+}
+
+bool WritePulseNoteSkin(const std::string& assetsDir, std::string* error) {
+    const char* note =
+        "pulsing note skin: 128 pixels a unit. Notes and receptors are 160 x 160 untrimmed, centred, the notes "
+        "with room for their glow; hold slices stretch along y; holdEnd's rounded end is at the bottom. The hit "
+        "flashes and splashes are the default skin's";
+    return BuildPulseNoteSkin().Write(assetsDir + "/notes", kPulseNoteSkinId, kPulseNotePixelsPerUnit, note, error);
 }
 
 bool WriteNoteSkin(const std::string& assetsDir, std::string* error) {

@@ -18,10 +18,19 @@ namespace sprite_tool {
 inline constexpr const char* kNoteSkinId = "default-note";
 inline constexpr float kNotePixelsPerUnit = 256;
 
+// The pulsing skin: the same names, drawn as above and halved (128 pixels a unit); note, hold and
+// holdEnd have kPulseFrames frames that swell and glow and settle again, and its receptors are ringed;
+// its record borrows the default sheet's hit flashes and splashes.
+inline constexpr const char* kPulseNoteSkinId = "pulse-note";
+inline constexpr float kPulseNotePixelsPerUnit = 128;
+inline constexpr int kPulseFrames = 6;
+
 // The colour of lane 0..3.
 Rgba LaneColour(int lane);
 SpriteSheet BuildNoteSkin();
+SpriteSheet BuildPulseNoteSkin();
 // Writes <assets>/notes/<id>.png and .xml.
 bool WriteNoteSkin(const std::string& assetsDir, std::string* error);
+bool WritePulseNoteSkin(const std::string& assetsDir, std::string* error);
 
 }  // namespace sprite_tool

@@ -107,9 +107,23 @@ std::string CharacterRecord(const CharacterArt& art) {
     return Object(m);
 }
 
+SongContent ReadSongContent(const std::string& folder, const std::string& song) {
+    SongContent content;
+    if (std::ifstream in(folder + "/Level/" + song + "-events.json", std::ios::binary); in) {
+        std::ostringstream read;
+        read << in.rdbuf();
+        content.eventChart = read.str();
+    }
+    const std::string maps = folder + "/maps/" + song;
+    content.openingDialogue = std::filesystem::is_regular_file(maps + kOpeningDialogue + ".txt");
+    content.endingDialogue = std::filesystem::is_regular_file(maps + kEndingDialogue + ".txt");
+    return content;
+}
+
 std::string StageRecord(const StageArt& stage, const std::string& song,
                         const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error,
-                        const std::string& eventChart) {
+                        const SongContent& content) {
+    const std::string& eventChart = content.eventChart;
     struct Role {
         const char* place;
         const char* member;
@@ -157,6 +171,12 @@ std::string StageRecord(const StageArt& stage, const std::string& song,
         }
         m.push_back({"noteDatas", levels + "]"});
     }
+    // The opening box reads the song's own text by the level's rule; the ending names its own.
+    if (content.openingDialogue)
+        m.push_back({"listStartAnimation", "[{\"name\": \"openingDialogue\", \"dialog\": {}}]"});
+    if (content.endingDialogue)
+        m.push_back({"listEndAnimation", "[{\"name\": \"endingDialogue\", \"dialog\": {\"dialogTextId\": " +
+                                             Quoted(song + kEndingDialogue) + "}}]"});
     if (!eventChart.empty()) {
         std::string reactions;
         if (!EventReactions(eventChart, reactions)) {
@@ -205,14 +225,8 @@ bool WriteRecords(const std::string& assetsDir, std::string* error) {
             return false;
     for (const auto& stage : AllStages()) {
         for (const std::string& song : stage->songs()) {
-            const std::string levels = ContentFolder(assetsDir, stage->pack()) + "/Level/";
-            std::string events;
-            if (std::ifstream in(levels + song + "-events.json", std::ios::binary); in) {
-                std::ostringstream read;
-                read << in.rdbuf();
-                events = read.str();
-            }
-            const std::string text = StageRecord(*stage, song, characters, error, events);
+            const SongContent content = ReadSongContent(ContentFolder(assetsDir, stage->pack()), song);
+            const std::string text = StageRecord(*stage, song, characters, error, content);
             if (text.empty()) return false;
             if (!WriteText(ContentFolder(assetsDir, stage->pack()) + "/maps/" + song + ".json", text, error)) return false;
         }

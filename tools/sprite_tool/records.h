@@ -22,14 +22,29 @@ std::string RecordNumber(double value);
 
 // The text of chars/<id>.json.
 std::string CharacterRecord(const CharacterArt& art);
+// What a song brings to its stage record beyond the stage: its event chart (the
+// song generator's Level/<song>-events.json, as text) and the story dialogues
+// written for it by hand, maps/<song>Dialogue.txt before the song and
+// maps/<song>EndingDialogue.txt after it (the format in ui/dialog.h).
+struct SongContent {
+    std::string eventChart;
+    bool openingDialogue = false;
+    bool endingDialogue = false;
+};
+inline constexpr const char* kOpeningDialogue = "Dialogue";
+inline constexpr const char* kEndingDialogue = "EndingDialogue";
+
+// What a content folder (the assets, or a pack's) holds for a song.
+SongContent ReadSongContent(const std::string& folder, const std::string& song);
+
 // The text of maps/<song>.json for a song played on the stage, or empty with
 // the reason when a place names a character we do not draw. A song with an
-// event chart (the song generator's Level/<song>-events.json, its text given)
-// gets it named, with one reaction for each different event in it, in the
-// order they first come.
+// event chart gets it named, with one reaction for each different event in
+// it, in the order they first come; a song with dialogues gets a story box
+// before it (which reads the song's own text) and one after it.
 std::string StageRecord(const StageArt& stage, const std::string& song,
                         const std::vector<std::unique_ptr<CharacterArt>>& characters, std::string* error,
-                        const std::string& eventChart = {});
+                        const SongContent& content = {});
 
 // Writes every character's record and every song's stage record, then each
 // pack's "pack.json" listing every file in its folder.

@@ -114,6 +114,18 @@ TEST_F(AnimatorControllerTest, BrokenControllersAreRefusedWithTheReason) {
         {R"({"parameters": [{"name": "tempo", "type": "int"}], "states": [{"name": "a", "speedParameter": "tempo"}]})",
          "\"speedParameter\" 'tempo' is not a float parameter"},
         {R"({"states": [{"name": "a", "speedParameter": 2}]})", "\"speedParameter\" must be a text"},
+        // Numbers out of range: too big for the reader, or for the value they set.
+        {R"({"a": 1e400})", "broken JSON"},
+        {R"({"states": [{"name": "a", "speed": -1e400}]})", "broken JSON"},
+        {R"({"states": [{"name": "a", "speed": 1e39}]})", "\"speed\" is out of range"},
+        {R"({"states": [{"name": "a", "clip": {"fps": 1e300}}]})", "\"fps\" is out of range"},
+        {R"({"parameters": [{"name": "n", "type": "int", "default": 1e10}], "states": [{"name": "a"}]})",
+         "\"default\" is out of range"},
+        {R"({"parameters": [{"name": "f", "type": "float", "default": -1e39}], "states": [{"name": "a"}]})",
+         "\"default\" is out of range"},
+        {R"({"parameters": [{"name": "f", "type": "float"}], "states": [{"name": "a"}],
+             "transitions": [{"from": "a", "to": "a", "conditions": [{"parameter": "f", "mode": "less", "threshold": 1e300}]}]})",
+         "\"threshold\" is out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

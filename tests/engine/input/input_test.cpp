@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "engine/input/lane_keys.h"
@@ -107,6 +109,28 @@ TEST_F(InputTest, RebindingMovesAKeyToItsNewLane) {
     Step();
     EXPECT_TRUE(Input::GetKeyDown(SDLK_j));
     EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(InputTest, TheLaneKeysReadAsThePlayerSeesThemFromTheBindings) {
+    struct Case {
+        const char* what;
+        std::function<void()> bind;
+        const char* words;
+    } cases[] = {
+        {"the default keys", [] {}, "D F J K or \u2190 \u2193 \u2191 \u2192"},
+        {"one key a lane", [] { for (int lane = 0; lane < 4; ++lane) LaneKeys::Bind(lane, {SDLK_a + lane}); },
+         "A B C D"},
+        {"lanes with different keys read lane by lane", [] { LaneKeys::Bind(1, {SDLK_SPACE}); },
+         "D/\u2190 Space J/\u2191 K/\u2192"},
+        {"a lane without a key", [] { LaneKeys::Bind(3, {}); }, "D/\u2190 F/\u2193 J/\u2191 -"},
+        {"two lanes", [] { LaneKeys::SetCount(2); }, "D F or \u2190 \u2193"},
+    };
+    for (const Case& c : cases) {
+        LaneKeys::ResetDefaults();
+        c.bind();
+        EXPECT_EQ(LaneKeys::Describe(), c.words) << c.what;
+    }
+    LaneKeys::ResetDefaults();
 }
 
 TEST_F(InputTest, TapInsideOneFrameKeepsBothPhasesWithTheirTimes) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -117,7 +118,15 @@ struct BrokenCase {
     const char* name;
     const char* manifest;  // null: no pack.json at all
     const char* error;
+    // Makes more of the pack's folder (links, FIFOs); outside is a folder beside it.
+    void (*prepare)(const fs::path& pack, const fs::path& outside) = nullptr;
 };
+
+// What a link would bring in: secrets that are not the pack's.
+void Outside(const fs::path& outside) {
+    WriteFile((outside / "secret.txt").string(), "not the pack's");
+    WriteFile((outside / "pack.json").string(), R"({"files":["present.bin"]})");
+}
 
 void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 
@@ -127,6 +136,7 @@ TEST_P(BrokenPackTest, FailsWithAClearErrorAndLeavesNothingBehind) {
     const BrokenCase& c = GetParam();
     WriteFile(source_.File("bad/present.bin"), std::string(10000, 'p'));
     if (c.manifest) WriteFile(source_.File("bad/pack.json"), c.manifest);
+    if (c.prepare) c.prepare(source_.File("bad"), source_.File("outside"));
     Use(FromFolder(1024));
     LogCapture cap;
     auto r = FetchAndWait("bad");
@@ -155,7 +165,31 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NamesAnotherPack", R"({"name":"good","files":[]})", "it names another pack"},
         // The present file is listed first, so a check file by file would have copied it already.
         BrokenCase{"MissingFile", R"({"files":["present.bin","absent.bin"]})",
-                   "Pack 'bad' is missing its file 'absent.bin'"}),
+                   "Pack 'bad' is missing its file 'absent.bin'"},
+        // Only regular files are copied: a link would bring its target's contents into the data folder.
+        BrokenCase{"LinkedFile", R"({"files":["present.bin","linked.txt"]})",
+                   "Pack 'bad' refuses its file 'linked.txt': it is a link",
+                   [](const fs::path& pack, const fs::path& outside) {
+                       Outside(outside);
+                       fs::create_symlink(outside / "secret.txt", pack / "linked.txt");
+                   }},
+        BrokenCase{"LinkedFolder", R"({"files":["present.bin","in/secret.txt"]})",
+                   "Pack 'bad' refuses its file 'in/secret.txt': it is a link",
+                   [](const fs::path& pack, const fs::path& outside) {
+                       Outside(outside);
+                       fs::create_directory_symlink(outside, pack / "in");
+                   }},
+        BrokenCase{"LinkedManifest", nullptr, "Pack 'bad' refuses its pack.json: it is a link",
+                   [](const fs::path& pack, const fs::path& outside) {
+                       Outside(outside);
+                       fs::create_symlink(outside / "pack.json", pack / "pack.json");
+                   }},
+        // A FIFO with no writer would hold the copy (and the frame) for ever.
+        BrokenCase{"FifoManifest", nullptr, "Pack 'bad' refuses its pack.json: it is not a regular file",
+                   [](const fs::path& pack, const fs::path&) { ASSERT_EQ(mkfifo((pack / "pack.json").c_str(), 0600), 0); }},
+        BrokenCase{"FifoFile", R"({"files":["present.bin","pipe"]})",
+                   "Pack 'bad' refuses its file 'pipe': it is not a regular file",
+                   [](const fs::path& pack, const fs::path&) { ASSERT_EQ(mkfifo((pack / "pipe").c_str(), 0600), 0); }}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AssetPacksTest, AFileVanishingMidCopyLeavesNothingBehind) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "engine/app/application.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
@@ -46,7 +50,7 @@ TEST_F(RemoteConfigTest, FetchFromAFileTurnsEveryValueIntoText) {
         EXPECT_TRUE(f.ok);
         ++completed;
     };
-    ASSERT_TRUE(StepUntil([&] { return fetch->isDone; }, 10));
+    ASSERT_TRUE(StepUntilReal([&] { return fetch->isDone; }, 5));
     Step(3);
     EXPECT_EQ(completed, 1);
     EXPECT_TRUE(fetch->ok);
@@ -113,6 +117,40 @@ TEST_F(RemoteConfigTest, ABrokenSourceFailsAndKeepsTheLastGoodValues) {
         EXPECT_TRUE(cap.Contains(LogLevel::Warning, "keeping the last good values"));
         EXPECT_EQ(RemoteConfigSource::Get().GetString("title"), "Summer");
         EXPECT_EQ(testing_support::ReadFile(data_.File("remote_config.json")), cached);
+    }
+}
+
+TEST_F(RemoteConfigTest, ASourceThatIsNotAPlainFileOfAFairSizeIsRefusedWithoutHoldingTheLoop) {
+    WriteFile(source_.File("config.json"), R"({"title":"Summer"})");
+    Use(FromFile());
+    ASSERT_TRUE(FetchAndWait()->ok);
+    ASSERT_EQ(mkfifo(source_.File("fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(source_.File("folder"));
+    WriteFile(source_.File("huge.json"), "{\"title\":\"" + std::string(4096, 'x') + "\"}");
+    WriteFile(source_.File("at-cap.json"), "{\"title\":\"" + std::string(1024 - 12, 'y') + "\"}");
+    struct Case {
+        std::string path;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {source_.File("fifo"), false, "is not a regular file"},  // no writer: reading it would wait for ever
+        {"/dev/zero", false, "is not a regular file"},           // endless bytes
+        {source_.File("folder"), false, "is not a regular file"},
+        {source_.File("huge.json"), false, "is larger than 1024 bytes"},
+        {source_.File("at-cap.json"), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        JsonRemoteConfig::Settings s;
+        s.path = c.path;
+        s.maxBytes = 1024;
+        Use(s);
+        auto fetch = FetchAndWait();
+        ASSERT_TRUE(fetch->isDone);
+        EXPECT_EQ(fetch->ok, c.ok) << fetch->error;
+        EXPECT_NE(fetch->error.find(c.error), std::string::npos) << fetch->error;
+        EXPECT_EQ(RemoteConfigSource::Get().GetString("title").substr(0, 1), c.ok ? "y" : "S") << "the kept values stay";
     }
 }
 

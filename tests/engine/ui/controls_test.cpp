@@ -142,6 +142,8 @@ TEST_F(ControlsTest, PressingElsewhereOrEscapeEndsTheEdit) {
     // Enter while it is focused starts the edit again.
     Key(SDLK_RETURN);
     EXPECT_TRUE(f->isEditing());
+    // The edit ends as the world goes, after this test's counter has gone.
+    f->onEndEdit.RemoveAllListeners();
 }
 
 TEST_F(ControlsTest, TogglesInAGroupKeepOneOn) {

@@ -1,0 +1,12 @@
+// The song catalogue and its song records.
+#include "foundation/song_data.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text = fuzz::Text(data, size);
+    // Parsed the way the resources read it.
+    engine::Json json = engine::Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) return 0;
+    (void)SongData::FromJson(json);
+    return 0;
+}
