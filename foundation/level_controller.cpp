@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kWeekUnlockKey = "current-week-unlock";
 constexpr const char* kWeekUnlockNoteUpKey = "current-week-unlock_note-up";
+constexpr const char* kNoteUpSuffix = "_note-up";
 
 std::string WeekUnlockKey(const std::string& eventId, NoteDirection direction) {
     return eventId + (direction == NoteDirection::DOWN_TO_UP ? kWeekUnlockNoteUpKey : kWeekUnlockKey);
@@ -373,7 +374,13 @@ void LevelController::AddScore(int score, bool won) {
     if (!won) return;
     GameStatic::saveHighScore(eventId + song->id, score);
     GameStatic::saveHighScore(eventId + "mode-story", currentScore);
-    GameStatic::saveHighScore(eventId + "week-" + std::to_string(weekScoreWeek), weekScore);
+    GameStatic::saveHighScore(WeekScoreKey(weekScoreWeek), weekScore);
+}
+
+std::string LevelController::WeekScoreKey(int week) const {
+    // Its weeks are numbered over fewer songs: week 1 there is not the falling-notes week 1.
+    const char* story = gameNoteDirection == NoteDirection::DOWN_TO_UP ? kNoteUpSuffix : "";
+    return eventId + "week-" + std::to_string(week) + story;
 }
 
 // ---- Session questions ----

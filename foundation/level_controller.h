@@ -104,6 +104,8 @@ public:
     // current one lies in a week not open yet (after the list's last song, the week after it).
     // Kept in memory until the store saves; true when it raised it.
     bool OpenNextWeek();
+    // The high-score key of a session week; the rising-notes story keeps its own.
+    std::string WeekScoreKey(int week) const;
 
     bool IsClearWeek() const;
     bool CanUnlockNextWeek() const;

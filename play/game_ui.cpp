@@ -267,6 +267,8 @@ void GameUI::ShowGameOverScreen(engine::Animator* animator) {
     SetActive(gReplayScreen, false);
     SetActive(gReplayAutoScreen, false);
     SetActive(gGameOver, true);
+    // The end screens dim the level: nothing of play shows through them.
+    SetActive(gButtonSkipTutorial, false);
     const engine::Object* info = textInfo ? textInfo->object() : nullptr;
     for (const auto& o : listStartGame)
         if (o.get() != info) SetActive(o, false);
@@ -276,6 +278,7 @@ void GameUI::ShowResultScreen() {
     if (GameController* level = Level()) level->KeepResult();
     SetActive(gGameResult, true);
     SetActive(gButtonSkip, false);
+    SetActive(gButtonSkipTutorial, false);
     for (const auto& o : listStartGame) SetActive(o, false);
     if (GameController* level = Level()) {
         SetActive(level->tTapArea, false);
@@ -287,6 +290,7 @@ void GameUI::ShowWeekClearScreen() {
     if (GameController* level = Level()) level->KeepResult();
     SetActive(gWeekClear, true);
     SetActive(gGameResult, false);
+    SetActive(gButtonSkipTutorial, false);
     Ads()->ShowAdsAndLoading(false, nullptr, nullptr);
 }
 

@@ -1,8 +1,10 @@
 #include "play/select_game_note_direction.h"
 
+#include "engine/scene/scene_manager.h"
 #include "engine/services/analytics_sink.h"
 #include "music/song.h"
 #include "services/ads_manager.h"
+#include "ui/scene_controller.h"
 #include "ui/tab_header.h"
 #include "ui/toast_manager.h"
 
@@ -44,7 +46,9 @@ void SelectGameNoteDirection::ShowUp() {
 
 void SelectGameNoteDirection::SelectGameNoteUp() {
     if (!song || !song->hasNoteUpMode) return;
-    if (song->IsNoteUpUnlocked()) {
+    // No ad buys a mode whose level is not in the game yet: the choice only leads to the card that
+    // says so, and the song stays locked for when the mode comes.
+    if (song->IsNoteUpUnlocked() || engine::SceneManager::IsPlaceholder(SceneController::SCENE_GAME_NOTE_UP)) {
         ShowUp();
         return;
     }

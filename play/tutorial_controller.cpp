@@ -10,8 +10,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/game_static.h"
-#include "music/character.h"
-#include "music/map_data.h"
+#include "foundation/level_controller.h"
+#include "music/song.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
 #include "ui/canvas_scale_match_modifier.h"
@@ -186,17 +186,21 @@ void TutorialController::PlaceAtTheTop(Dialog* box) {
 }
 
 void TutorialController::ShowTeacher(Dialog* box) const {
-    GameController* level = Controller();
-    MapData* stage = level ? level->mapData.get() : nullptr;
-    Character* teacher = stage ? stage->opPlayer.get() : nullptr;
+    // The teacher's face in the ring (the plain disc without one); the singer stands on the stage
+    // already, so a copy of the whole figure would put two of them side by side.
     engine::Object* portrait = box->opPlayer.get();
-    if (!teacher || !portrait) return;
-    auto* body = teacher->object()->GetComponent<engine::SpriteRenderer>();
-    if (!body) body = teacher->object()->GetComponentInChildren<engine::SpriteRenderer>();
-    auto* image = portrait->GetComponent<engine::Image>();
-    if (!body || !body->sprite() || !image) return;
-    image->SetSprite(body->sprite());
+    auto* image = portrait ? portrait->GetComponent<engine::Image>() : nullptr;
+    const LevelController* session = LevelController::ins.get();
+    const auto song = session ? session->GetCurrentSong() : nullptr;
+    if (!image || !song || !song->opCharacterIcon) return;
+    image->SetSprite(song->opCharacterIcon);
     image->color = engine::Color::White();
+}
+
+bool TutorialController::AtTheLine(BoxBase* box) const {
+    // Held where the note meets the line: a press there is judged Perfect.
+    GameController* level = Controller();
+    return level && level->IsBoxOverLine(box, 0);
 }
 
 void TutorialController::Update() {
@@ -208,11 +212,8 @@ void TutorialController::Update() {
     bool held = false;
     level->ForEachUsedBox(level->boxSquarePool, [&](BoxBase* box) {
         if (held) return;
-        if (!box->isOpponent && !box->isTouched && box->IsMustTouch() &&
-            level->IsBoxOverLine(box, GameConstants::BOX_TOUCH_OFFSET * 0.5f)) {
-            level->PauseTutorial();
-            ShowHint(CreateHand(), box->WorldX());
-            ShowKeys(box->lane);
+        if (!box->isOpponent && !box->isTouched && box->IsMustTouch() && AtTheLine(box)) {
+            HoldUnderTheHand(box);
             held = true;
             return;
         }
@@ -230,13 +231,30 @@ void TutorialController::Update() {
             held = true;
         }
     });
-    if (held || isLongNoteHintShown) return;
+    if (held) return;
+    // The long note of the lesson, once it comes down to the line untouched, waits there like a tap.
+    if (BoxBase* note = longLessonNote_.get()) {
+        if (note->isTouched || !note->object()->activeInHierarchy()) {
+            longLessonNote_.reset();
+        } else if (AtTheLine(note)) {
+            HoldUnderTheHand(note);
+            return;
+        }
+    }
+    if (isLongNoteHintShown) return;
     level->ForEachUsedBox(level->boxSquareLongPool, [&](BoxBase* box) {
         if (isLongNoteHintShown || box->isOpponent || box->isTouched || !level->IsBoxTouchLine(box)) return;
         isLongNoteHintShown = true;
+        longLessonNote_ = box;
         ShowHint(CreateHand(), box->WorldX());
         OpenLesson(kLongNoteText, kLongNoteFallback, nullptr);
     });
+}
+
+void TutorialController::HoldUnderTheHand(BoxBase* box) {
+    Controller()->PauseTutorial();
+    ShowHint(CreateHand(), box->WorldX());
+    ShowKeys(box->lane);
 }
 
 void TutorialController::OnTouchBox(BoxBase* /*box*/) {

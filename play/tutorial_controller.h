@@ -1,8 +1,9 @@
 #pragma once
-// The first story song's teacher. It holds the song at every player note
-// that would pass untouched, under a pointing hand, until the player touches
-// it; and once each it stops for a word on the opponent's notes, on the
-// first long note and on the first miss or wrong tap, until the box closes.
+// The first story song's teacher. It holds the song at every player tap note
+// (and the long note it explains) as it meets the line, where a press is
+// judged Perfect, under a pointing hand, until the player touches it; and
+// once each it stops for a word on the opponent's notes, on the first long
+// note and on the first miss or wrong tap, until the box closes.
 // Opponent notes stay hidden until the player's first touch in a hold.
 #include <functional>
 #include <string>
@@ -62,11 +63,17 @@ private:
     void ShowKeys(int lane);
     // Holds the song and opens a lesson box; done runs when it closes.
     void OpenLesson(const std::string& textId, const char* fallback, std::function<void()> done);
+    // The box has come down to the press line, where a press is judged Perfect.
+    bool AtTheLine(BoxBase* box) const;
+    // Holds the song with the hand over the box until it is touched.
+    void HoldUnderTheHand(BoxBase* box);
     float TapLineY() const;
     static void PlaceAtTheTop(Dialog* box);
-    // The opponent's own picture beside the lesson's words.
+    // The opponent's face beside the lesson's words.
     void ShowTeacher(Dialog* box) const;
 
+    // The long note the lesson was about, until it is touched.
+    engine::Handle<BoxBase> longLessonNote_;
     int touchListener_ = 0;
     int missListener_ = 0;
     bool listening_ = false;

@@ -55,7 +55,7 @@ engine::Task VornWeekClear::UpdateInfo() {
     const auto song = session ? session->GetCurrentSong() : nullptr;
     const int week = song ? song->GetSessionWeek() : 0;
     const int weekScore = WeekScore();
-    const int stored = session ? GameStatic::getHighScore(session->eventId + "week-" + std::to_string(week)) : 0;
+    const int stored = session ? GameStatic::getHighScore(session->WeekScoreKey(week)) : 0;
     const std::string info =
         Upper(song ? song->singer : std::string()) + " - " +
         Upper(VornGameResult::DifficultyName(session ? session->gameDifficultMode : DifficultMode::normal));

@@ -26,7 +26,7 @@ void RegisterAll() {
                              SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SceneController::SCENE_GAME_SHOTTING_GAME,
                              SceneController::SCENE_CHALLENGE})
         if (!engine::SceneManager::Exists(name))
-            engine::SceneManager::Register(name, [scene = std::string(name)] { SetupComingSoonScene(scene); });
+            engine::SceneManager::RegisterPlaceholder(name, [scene = std::string(name)] { SetupComingSoonScene(scene); });
 }
 
 std::string FirstScene() { return SceneController::SCENE_HOME; }

@@ -6,6 +6,7 @@
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
 #include "foundation/song_data.h"
+#include "services/house_promotions.h"
 #include "services/remote_config.h"
 
 namespace scenes {
@@ -19,6 +20,8 @@ void CreateLongLivedServices() {
     // the menus then show no weeks rather than failing.
     std::shared_ptr<SongData> catalogue = SongData::Load(kCataloguePath);
     if (!catalogue) catalogue = std::make_shared<SongData>();
+    // Our own ads promote our own weeks and modes.
+    HousePromotions::Install(*catalogue);
     engine::AwakeBatch batch;
     if (!LevelController::ins) {
         auto* session = engine::Object::Create("LevelController")->AddComponent<LevelController>();

@@ -78,6 +78,8 @@ public:
 
     // Pacing alone: would an interstitial of that placement be allowed now?
     bool CanShowInterstitial(bool isMain) const;
+    // A full-screen ad is on screen or still owes its answer.
+    bool FullScreenBusy() const;
     // The second network is set and started.
     bool isFallbackInitialized() const { return fallbackInitialized_; }
     // A banner is loaded and can be shown.
@@ -111,8 +113,6 @@ private:
     // Network answers come through the main-thread queue, each show's ending once.
     engine::AdCallbacks Posted(engine::AdCallbacks callbacks);
     std::function<void(bool, const std::string&)> PostedLoad(std::function<void(bool, const std::string&)> done);
-    // A full-screen ad is on screen or still owes its answer.
-    bool FullScreenBusy() const;
 
     void ShowInterstitial(engine::AdNetwork& network, const std::shared_ptr<FullScreenShow>& show);
     void ShowFallbackRewarded(const std::shared_ptr<RewardRequest>& request);

@@ -85,12 +85,7 @@ void ModeSelectController::OnClickStartStoryMode() {
     const LevelController* session = LevelController::ins.get();
     if (isStarting || !session || !FirstSongOfWeek()) return;
     if (LevelController::GetCurrentWeekUnlock(session->eventId, session->gameNoteDirection) < session->currentWeek) return;
-    auto start = [this] {
-        if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
-        MenuAudio::PlaySFX("confirmMenu");
-        SceneLoading::Instance()->StartLoading();
-        StartWeek(false);
-    };
+    auto start = [this] { BeginWeek(); };
     if (GameConstants::IS_REQUIRE_NETWORK_TO_PLAY != 1) {
         start();
         return;
@@ -112,8 +107,20 @@ void ModeSelectController::OnClickStartStoryMode() {
     });
 }
 
+void ModeSelectController::BeginWeek() {
+    if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
+    MenuAudio::PlaySFX("confirmMenu");
+    SceneLoading::Instance()->StartLoading();
+    StartWeek(false);
+}
+
 void ModeSelectController::OnClickTryWeekWithAds() {
     if (isStarting || watchingAd_ || !FirstSongOfWeek()) return;
+    // A week whose level is not in the game yet only leads to the card that says so: no ad buys that.
+    if (engine::SceneManager::IsPlaceholder(LevelController::GetSceneGameName())) {
+        BeginWeek();
+        return;
+    }
     watchingAd_ = true;
     if (AudioManager2* audio = AudioManager2::Instance()) audio->StopBGM();
     // The answers may come after this screen has gone.

@@ -67,6 +67,8 @@ private:
     // The first song of the session's current week, or none.
     std::shared_ptr<Song> FirstSongOfWeek() const;
     void StartWeek(bool tryWeek);
+    // The week's first song, with the loading screen.
+    void BeginWeek();
     DifficultMode ChosenDifficulty() const;
 
     bool watchingAd_ = false;

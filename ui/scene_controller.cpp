@@ -98,6 +98,7 @@ void SceneController::FailLevelStart() {
 void SceneController::ReloadScene() { engine::SceneManager::LoadScene(engine::SceneManager::ActiveSceneName()); }
 
 engine::Task SceneController::PreloadSceneHeld(std::string scene) {
+    heldScene_ = scene;
     sceneLoadOperation = engine::SceneManager::LoadSceneAsync(scene);
     sceneLoadOperation->allowSceneActivation = false;
     auto op = sceneLoadOperation;
@@ -127,7 +128,8 @@ bool SceneController::AbandonIfHeldLoadFailed() {
 
 void SceneController::PassAdvertisementGate() {
     if (AbandonIfHeldLoadFailed()) return;
-    if (PlayerCounters::GetLaunchCount() < GameConstants::MIN_LAUNCHES_FOR_LOADING_ADS) {
+    if (PlayerCounters::GetLaunchCount() < GameConstants::MIN_LAUNCHES_FOR_LOADING_ADS ||
+        engine::SceneManager::IsPlaceholder(heldScene_)) {
         ActivateLoadedScene();
         return;
     }

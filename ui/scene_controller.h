@@ -79,9 +79,13 @@ protected:
 private:
     engine::Task SceneChange(std::string scene);
     void FireExitTriggers();
-    // Activation now, or after an interstitial once the game has been launched often enough.
+    // Activation now, or after an interstitial once the game has been launched often enough
+    // (never on the way to a screen that only says it is coming).
     void PassAdvertisementGate();
     // The held scene could not be loaded: the player gets the current scene back.
     bool AbandonIfHeldLoadFailed();
     void FailLevelStart();
+
+    // The scene of the held load.
+    std::string heldScene_;
 };

@@ -223,10 +223,15 @@ engine::Task SongUI::PrepareSongTask(engine::Handle<SongUI> row, std::shared_ptr
             co_return;
         }
     }
+    // An ad already on screen (the one a difficulty press asked for) is let close first: the level
+    // must not start under it, and this song's own ad gets its turn after it.
+    while (AdsManager::Instance()->FullScreenBusy()) co_await engine::NextFrame();
     auto loadLevel = [row] {
         if (SongUI* r = row.get()) r->LoadModeScene();
     };
-    if (PlayerCounters::GetLaunchCount() < GameConstants::MIN_LAUNCHES_FOR_LOADING_ADS) {
+    // No ad on the way to a level that is not in the game yet.
+    if (PlayerCounters::GetLaunchCount() < GameConstants::MIN_LAUNCHES_FOR_LOADING_ADS ||
+        engine::SceneManager::IsPlaceholder(LevelController::GetSceneGameName())) {
         loadLevel();
         co_return;
     }

@@ -130,7 +130,9 @@ bool WeekSelect::ShowWeek() {
         WeekSelectItem* item = WeekSelectItem::Create(songs.front()->weekId, holder);
         currentItem = item;
         listTracks = item->listTrack;
-        if (engine::Text* label = item->weekLabel.get()) label->text = week == 0 ? "TUTORIAL" : "WEEK " + std::to_string(week);
+        // The week's own number: the rising-notes story leaves the tutorial out and counts from its first week.
+        const int own = songs.front()->week;
+        if (engine::Text* label = item->weekLabel.get()) label->text = own == 0 ? "TUTORIAL" : "WEEK " + std::to_string(own);
         if (Character* c = item->character.get())
             if (BPMTick* tick = bPMTick.get()) {
                 engine::Handle<Character> dancer(c);
@@ -146,7 +148,7 @@ bool WeekSelect::ShowWeek() {
         line->object()->SetActive(shown);
         if (shown) line->text = songs[i]->songName;
     }
-    if (HighScore* score = highScore.get()) score->RefreshInfo("week-" + std::to_string(week));
+    if (HighScore* score = highScore.get()) score->RefreshInfo(session->WeekScoreKey(week));
     if (engine::Text* title = currentWeek.get()) title->text = Upper(songs.front()->singer);
     SetShown(gLockWeek, unlocked < week);
     SetShown(gStartGame, unlocked >= week);

@@ -49,13 +49,29 @@ T Member(const engine::Json& json, const char* key, T fallback) {
     }
 }
 
+WeekSelectItem::Look LookFromRecord(const engine::Json& record) {
+    WeekSelectItem::Look look;
+    look.picture = Member<std::string>(record, "picture", "");
+    look.pictureFocusY = std::clamp(Member<float>(record, "pictureFocusY", 0.5f), 0.0f, 1.0f);
+    look.tint = ScreenStyle::kPink;
+    RemoteConfig::ParseHtmlColor(Member<std::string>(record, "tint", ""), look.tint);
+    return look;
+}
+
 }  // namespace
+
+WeekSelectItem::Look WeekSelectItem::LookOf(const std::string& weekId) {
+    std::string usedId;
+    Look look = LookFromRecord(RecordFor(weekId, usedId).value_or(engine::Json::object()));
+    look.recordId = usedId;
+    return look;
+}
 
 WeekSelectItem* WeekSelectItem::Create(const std::string& weekId, engine::Object* parent) {
     std::string usedId = "built-in";
     const engine::Json record = RecordFor(weekId, usedId).value_or(engine::Json::object());
-    engine::Color accent = ScreenStyle::kPink;
-    RemoteConfig::ParseHtmlColor(Member<std::string>(record, "tint", ""), accent);
+    const Look look = LookFromRecord(record);
+    const engine::Color accent = look.tint;
 
     engine::AwakeBatch batch;
     engine::RectTransform* card = engine::RectTransform::Create("WeekItem", parent);
@@ -73,7 +89,7 @@ WeekSelectItem* WeekSelectItem::Create(const std::string& weekId, engine::Object
     artBack->raycastTarget = false;
     artBack->SetSprite(ShapeSprites::VerticalGradient(engine::Color::FromRGBA8(70, 40, 120),
                                                       engine::Color::FromRGBA8(24, 16, 54)));
-    const std::string picture = Member<std::string>(record, "picture", "");
+    const std::string& picture = look.picture;
     engine::TexturePtr texture;
     if (!picture.empty() && engine::Resources::IsValidPath(picture) && engine::Resources::AssetExists(picture))
         texture = engine::Texture::Load(picture);
@@ -82,7 +98,7 @@ WeekSelectItem* WeekSelectItem::Create(const std::string& weekId, engine::Object
         const engine::Vec2 box{460, 274};
         const float scale = std::max(box.x / static_cast<float>(texture->width()), box.y / static_cast<float>(texture->height()));
         const engine::Vec2 size{static_cast<float>(texture->width()) * scale, static_cast<float>(texture->height()) * scale};
-        const float focusY = std::clamp(Member<float>(record, "pictureFocusY", 0.5f), 0.0f, 1.0f);
+        const float focusY = look.pictureFocusY;
         const float y = std::clamp((0.5f - focusY) * size.y, -(size.y - box.y) / 2, (size.y - box.y) / 2);
         auto* artImage = ScreenStyle::Place(art->object(), "Picture", {0.5f, 0.5f}, {0, y}, size)
                              ->object()->AddComponent<engine::Image>();

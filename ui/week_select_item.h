@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -39,6 +40,16 @@ public:
     engine::Handle<engine::Text> weekLabel;
     // The record it was made from ("Default" when the week has none).
     std::string recordId;
+
+    // What a week's record says of its art (the picture may be empty).
+    struct Look {
+        std::string picture;
+        float pictureFocusY = 0.5f;
+        engine::Color tint;
+        // The record read: the week's own, "Default" or empty for the built-in look.
+        std::string recordId;
+    };
+    static Look LookOf(const std::string& weekId);
 
     // The week's picture under parent: its own record, else the default one,
     // else the built-in look.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
@@ -19,6 +20,7 @@ struct Pending {
 
 struct SceneState {
     std::map<std::string, SceneManager::SetupFn> scenes;
+    std::set<std::string> placeholders;
     std::string active;
     std::deque<Pending> pending;
     std::vector<std::function<void(const std::string&)>> unloaded, loaded;
@@ -41,11 +43,24 @@ void Finish(const std::shared_ptr<AsyncOperation>& op) {
 
 }  // namespace
 
-void SceneManager::Register(const std::string& name, SetupFn setup) { S().scenes[name] = std::move(setup); }
+void SceneManager::Register(const std::string& name, SetupFn setup) {
+    S().scenes[name] = std::move(setup);
+    S().placeholders.erase(name);
+}
 
-void SceneManager::Unregister(const std::string& name) { S().scenes.erase(name); }
+void SceneManager::RegisterPlaceholder(const std::string& name, SetupFn setup) {
+    S().scenes[name] = std::move(setup);
+    S().placeholders.insert(name);
+}
+
+void SceneManager::Unregister(const std::string& name) {
+    S().scenes.erase(name);
+    S().placeholders.erase(name);
+}
 
 bool SceneManager::Exists(const std::string& name) { return S().scenes.count(name) > 0; }
+
+bool SceneManager::IsPlaceholder(const std::string& name) { return S().placeholders.count(name) > 0; }
 
 std::vector<std::string> SceneManager::Names() {
     std::vector<std::string> out;

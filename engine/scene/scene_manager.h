@@ -26,9 +26,13 @@ public:
     using SetupFn = std::function<void()>;
 
     static void Register(const std::string& name, SetupFn setup);
+    // A scene that only stands in for one not made yet; registering the real
+    // one under the name replaces it.
+    static void RegisterPlaceholder(const std::string& name, SetupFn setup);
     // Forgets a scene (a set-up that captured what no longer lives).
     static void Unregister(const std::string& name);
     static bool Exists(const std::string& name);
+    static bool IsPlaceholder(const std::string& name);
     static std::vector<std::string> Names();
 
     // Replaces the active scene at the end of this frame.

@@ -6,6 +6,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/services/ad_promotion.h"
 
 namespace engine {
 
@@ -59,6 +62,8 @@ public:
     // Draws whatever the network puts over the game (overlay pass).
     virtual void Draw() {}
     virtual void HandleEvent(const SDL_Event&) {}
+    // What a network of our own ads shows; one serving others' ads ignores it.
+    virtual void SetPromotions(std::vector<AdPromotion> /*promotions*/) {}
 
     // The network in use: our house ads unless a real one was set.
     static AdNetwork& Get();

@@ -1,7 +1,10 @@
 #pragma once
 // Our own ads where no ad network exists: house ads that load after a short
 // delay, fill at a set rate and run for a set length on a full-screen panel
-// with a countdown and a close button. Tests script what the next loads do.
+// with a countdown and a close button. Each one shows the next of the
+// promotions the game handed over (the banner steps through them on its own);
+// without any, a plain card says "Advertisement". Tests script what the next
+// loads do.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -46,6 +49,11 @@ public:
     void Update() override;
     void Draw() override;
     void HandleEvent(const SDL_Event& e) override;
+    void SetPromotions(std::vector<AdPromotion> promotions) override;
+    const std::vector<AdPromotion>& promotions() const { return promotions_; }
+    // The promotion on the full-screen ad now showing, or on the banner; null for the plain card.
+    const AdPromotion* shownPromotion() const;
+    const AdPromotion* bannerPromotion() const;
 
     // The next loads come back with these, in order, before the fill rate decides again.
     void ScriptNext(Outcome outcome) { script_.push_back(outcome); }
@@ -71,6 +79,7 @@ private:
         AdFormat format;
         AdCallbacks callbacks;
         float elapsed = 0;
+        int promotion = -1;
     };
     struct PendingShow {
         AdFormat format;
@@ -84,6 +93,14 @@ private:
     void Finish();
     void Fail(AdCallbacks& callbacks, const std::string& error);
     bool closesItself() const;
+    // The next promotion in turn, or -1 without any.
+    int NextPromotion(size_t& turn) const;
+    // How much of its length the ad on screen has run (0..1), and the line that says so.
+    float ShownPart() const;
+    std::string CountdownLine() const;
+    void DrawPlainCard() const;
+    void DrawPromotionCard(const AdPromotion& promotion) const;
+    void DrawBanner(Rect strip) const;
 
     Settings settings_;
     std::array<Slot, 4> slots_;  // the full-screen formats
@@ -94,6 +111,10 @@ private:
     CallQueue answers_;
     bool bannerVisible_ = false;
     BannerPosition bannerPosition_ = BannerPosition::Bottom;
+    std::vector<AdPromotion> promotions_;
+    size_t fullScreenTurn_ = 0;
+    size_t bannerTurn_ = 0;
+    int bannerPromotion_ = -1;
 };
 
 }  // namespace engine

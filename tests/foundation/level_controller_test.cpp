@@ -339,6 +339,22 @@ TEST_F(LevelControllerTest, AddScoreKeepsWeekTotalsAndOffersHighScores) {
     EXPECT_EQ(Prefs::GetInt("high_score_ev-week-0"), 200);
 }
 
+// The rising-notes story numbers its weeks over its own songs: its week bests must not land on the
+// falling-notes weeks of the same numbers.
+TEST_F(LevelControllerTest, TheRisingNotesStoryKeepsItsOwnWeekBests) {
+    LevelController* session = MakeSession(Catalogue({{"tutorial", 0, "", false}, {"w1a", 1}, {"w2", 2}}));
+    session->gameMode = GameMode::StoryMode;
+    session->SelectGameNoteDirection(NoteDirection::DOWN_TO_UP);
+    session->StartGame(GameMode::StoryMode, "", false);  // session weeks: 0 (w1a), 1 (w2)
+    ASSERT_EQ(IdOf(session->GetCurrentSong()), "w1a");
+    session->AddScore(70);
+    EXPECT_EQ(Prefs::GetInt("high_score_week-0_note-up"), 70);
+    EXPECT_FALSE(Prefs::HasKey("high_score_week-0"));
+    EXPECT_EQ(session->WeekScoreKey(1), "week-1_note-up");
+    session->gameNoteDirection = NoteDirection::UP_TO_DOWN;
+    EXPECT_EQ(session->WeekScoreKey(1), "week-1");
+}
+
 TEST_F(LevelControllerTest, BoostRates) {
     struct Case {
         bool health, slow, fast;

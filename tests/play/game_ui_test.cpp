@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/game_constants.h"
 
 #include "engine/prefs/prefs.h"
@@ -390,6 +392,25 @@ TEST_F(HudTest, TheSkipTutorialButtonIsOnlyForTheTutorialInStoryMode) {
     GameUILayout::Built other = GameUILayout::Build();
     Step();
     EXPECT_FALSE(other.ui->gButtonSkipTutorial->activeSelf());
+}
+
+// The tutorial's skip button belongs to play: the dimmed end screens do not show it through them.
+TEST_F(HudTest, TheSkipTutorialButtonGoesWithTheEndScreens) {
+    const std::pair<const char*, std::function<void(GameUI*)>> screens[] = {
+        {"result", [](GameUI* u) { u->ShowResultScreen(); }},
+        {"week clear", [](GameUI* u) { u->ShowWeekClearScreen(); }},
+        {"game over", [](GameUI* u) { u->ShowGameOverScreen(nullptr); }},
+    };
+    session->gameMode = GameMode::StoryMode;
+    session->currentSongId = 0;
+    for (const auto& [name, show] : screens) {
+        GameUILayout::Built other = GameUILayout::Build();
+        Step();
+        ASSERT_TRUE(other.ui->gButtonSkipTutorial->activeInHierarchy()) << name;
+        show(other.ui);
+        Step();
+        EXPECT_FALSE(other.ui->gButtonSkipTutorial->activeInHierarchy()) << name;
+    }
 }
 
 TEST_F(HudTest, TheTimeBarMeasuresTheSongFromItsWindowOrItsClip) {

@@ -132,3 +132,23 @@ TEST_F(NoteDirectionTest, AReusedRowStartsEachOtherSongGoingDown) {
     widget->Init(open);
     EXPECT_TRUE(widget->object()->activeSelf());
 }
+
+// While the rising-notes level is only a stand-in, up asks for no ad: the choice leads to the card
+// that says the level is coming, and the song stays locked for when it comes.
+TEST_F(NoteDirectionTest, UpAsksNoAdWhileTheRisingNotesLevelIsNotInTheGame) {
+    engine::SceneManager::RegisterPlaceholder(SceneController::SCENE_GAME_NOTE_UP, [] {});
+    engine::HouseAdNetwork& ads = UseAds(AdOutcome::Watched);
+    widget->Init(MakeSong("soon", true, false));
+    ClickOn(widget->object()->Find("TabUp"));
+    bool adShown = false;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        adShown = adShown || ads.isShowing();
+    }
+    EXPECT_FALSE(adShown);
+    EXPECT_EQ(widget->noteDirection, NoteDirection::DOWN_TO_UP);
+    EXPECT_TRUE(UpLit());
+    EXPECT_TRUE(LockShown());
+    EXPECT_EQ(Pref("unlock-note_up-soon"), "absent");
+    EXPECT_EQ(std::count(analytics->designs.begin(), analytics->designs.end(), "SelectGameNoteDirection:Unlock:soon"), 0);
+}

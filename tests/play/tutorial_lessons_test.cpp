@@ -5,6 +5,8 @@
 // their box is closed. With autoplay the song plays through without a hold.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/rect_transform.h"
 #include "play/tutorial_controller.h"
 #include "tests/play/play_field_fixture.h"
@@ -147,15 +149,23 @@ TEST_F(TutorialLessonsTest, EachStepHoldsTheSongUntilThePlayerActs) {
             EXPECT_EQ(GameConstants::IS_OPPONENT_NOTE_IN_TUTORIAL, 1);
         }
         if (step.hold == Hold::LongNoteLesson) {
-            // The player then takes the long note from the line and holds it through.
+            // The long note comes on down to the line and waits there under the hand, to be
+            // taken from the line and held through.
             BoxBase* tail = nullptr;
             for (BoxBase* b : Boxes())
                 if (b->IsLongNote() && !b->isOpponent) tail = b;
             ASSERT_NE(tail, nullptr);
-            ASSERT_TRUE(StepUntil([&] { return tail->WorldY() <= level->PerfectLineY(false) + 0.05f; }, 120));
+            ASSERT_TRUE(PlayUntilHeld(7.5f)) << "the long note passed the line untouched";
+            EXPECT_EQ(HintName(), "tutorial-hand");
+            EXPECT_NEAR(HintX(), kLaneX[3], 1e-3f);
+            EXPECT_LE(tail->WorldY(), level->PerfectLineY(false));
+            const int perfect = level->perfectCount;
             engine::SimulatedInput::KeyPress(kLaneKeys[3], engine::SimulatedInput::kNow, 1.1);
             Step(2);
             EXPECT_TRUE(tail->isTouched);
+            EXPECT_EQ(level->perfectCount, perfect + 1) << "taken on the line";
+            EXPECT_FALSE(Held());
+            EXPECT_FALSE(tutorial->hintObject);
         }
     }
     EXPECT_TRUE(tutorial->isOpponentHintShown && tutorial->isLongNoteHintShown && tutorial->isWrongTapHintShown);
@@ -213,19 +223,44 @@ TEST_F(TutorialLessonsTest, AutoplayPlaysThroughAndTheLessonCloseByItself) {
     EXPECT_EQ(record->MissCount, 0);
 }
 
-TEST_F(TutorialLessonsTest, ANoteTouchedInTheHoldIsJudgedWhereItStands) {
-    ASSERT_TRUE(PlayUntilHeld(3.5f));
-    BoxBase* held = Boxes().front();
-    const float distance = level->PerfectLineY(false) - held->WorldY();
-    ASSERT_GE(distance, 0.75f);
-    ASSERT_LT(distance, 0.9f);
-    // A press that came in a tenth of a second before the frame saw it: the note had not moved.
-    engine::SimulatedInput::KeyPress(kLaneKeys[0], engine::Time::frameRealtime() - 0.1, 0.05);
-    Step(2);
-    ASSERT_TRUE(held->isTouched);
-    const auto record = level->PlayRecord();
-    EXPECT_EQ(record->PerfectCount, 0);
-    EXPECT_EQ(record->GoodCount + record->CoolCount, 1) << "by its distance of " << distance;
+// The hand holds each note where it meets the line, so the press it asks for is Perfect, by the
+// lane key, a finger or the mouse; even a press the frame saw late is judged where the note stands.
+// The long note of its lesson is held the same way once the lesson box has closed.
+TEST_F(TutorialLessonsTest, ANoteTouchedInTheHoldIsJudgedPerfect) {
+    int longNotes = 0;
+    for (Act act : {Act::LaneKey, Act::Finger, Act::LaneKey, Act::Mouse}) {
+        SCOPED_TRACE(static_cast<int>(act));
+        // Through the lessons on the way, to the next hand.
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(PlayUntilHeld(12.0f));
+            if (!tutorial->dialog) break;
+            CloseBox(Act::SpaceOnBox);
+        }
+        ASSERT_EQ(HintName(), "tutorial-hand");
+        BoxBase* held = nullptr;
+        for (BoxBase* b : Boxes())
+            if (!b->isOpponent && !b->isTouched && std::fabs(b->WorldX() - HintX()) < 1e-3f &&
+                (!held || b->WorldY() < held->WorldY()))
+                held = b;
+        ASSERT_NE(held, nullptr);
+        longNotes += held->IsLongNote() ? 1 : 0;
+        // On the line or within one frame's travel past it, never a judging window away.
+        const float distance = level->PerfectLineY(false) - held->WorldY();
+        EXPECT_GE(distance, 0);
+        EXPECT_LE(distance, level->boxSpeed / 60 + 1e-3f);
+        const int perfect = level->perfectCount;
+        if (act == Act::LaneKey) {
+            // A press that came in a tenth of a second before the frame saw it: the note had not moved.
+            engine::SimulatedInput::KeyPress(kLaneKeys[static_cast<size_t>(held->lane)], engine::Time::frameRealtime() - 0.1, 0.05);
+            Step(2);
+        } else {
+            Touch(act, held->lane);
+        }
+        ASSERT_TRUE(held->isTouched);
+        EXPECT_EQ(level->perfectCount, perfect + 1) << "a press in the hold, " << distance << " past the line";
+        EXPECT_FALSE(Held());
+    }
+    EXPECT_EQ(longNotes, 1) << "the long note of the lesson was one of them";
 }
 
 TEST_F(TutorialLessonsTest, LeavingTheLevelGivesBackTheOpponentNotes) {

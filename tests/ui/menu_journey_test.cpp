@@ -8,13 +8,20 @@
 // with rewarded ads before play are in force in the next level only.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/services/ad_network.h"
 #include "engine/services/asset_pack_delivery.h"
 #include "engine/services/pack_installer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/scroll_rect.h"
+#include "music/character.h"
 #include "music/map_data.h"
+#include "music/song.h"
 #include "foundation/game_constants.h"
 #include "play/game_ui.h"
 #include "ui/dialog.h"
@@ -36,6 +43,7 @@
 #include "ui/list_song_controller.h"
 #include "ui/select_mode.h"
 #include "ui/song_ui.h"
+#include "ui/dialog.h"
 #include "ui/toast_manager.h"
 
 namespace {
@@ -197,6 +205,66 @@ TEST_F(MenuJourneyTest, TheFirstLaunchEntersTheTutorialWhichTheLaneKeysAndThenAu
     EXPECT_TRUE(tutorial->isOpponentHintShown) << "the opponent's lesson came and closed by itself";
 }
 
+// A new player who presses each note the hand points at, and reads each lesson to its end, plays
+// every one of those notes Perfect: the hand holds them on the line, not past it.
+TEST_F(MenuJourneyTest, TheFirstRunPressedAtEachHintIsPerfectThroughout) {
+    OpenGame(0);
+    Click("EnterButton");
+    ASSERT_TRUE(UntilScene("Game"));
+    ASSERT_TRUE(UntilPlaying());
+    auto* tutorial = Level()->object()->GetComponent<TutorialController>();
+    ASSERT_NE(tutorial, nullptr);
+    constexpr SDL_Keycode keys[] = {SDLK_d, SDLK_f, SDLK_j, SDLK_k};
+    int hinted = 0, lessons = 0;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            GameController* level = Level();
+            if (level->isLevelFinished()) return true;
+            if (level->gameState != GameState::PAUSE_TUTORIAL) return false;
+            Step(20);  // the player finds the hand, or reads the words
+            if (tutorial->dialog) {
+                ++lessons;
+                // The teacher speaks from a face in the ring, not from a second copy of the singer on stage.
+                auto* portrait = tutorial->dialog->opPlayer->GetComponent<engine::Image>();
+                EXPECT_EQ(portrait->GetSprite(), Session()->GetCurrentSong()->opCharacterIcon);
+                auto* body = level->mapData->opPlayer->object()->GetComponentInChildren<engine::SpriteRenderer>();
+                EXPECT_NE(portrait->GetSprite(), body->sprite());
+                for (int i = 0; i < 12 && tutorial->dialog; ++i) {
+                    Step(60);
+                    engine::SimulatedInput::KeyPress(SDLK_SPACE);
+                    Step(2);
+                }
+                return false;
+            }
+            engine::Object* hand = tutorial->hintObject.get();
+            if (!hand) return false;
+            BoxBase* pointed = nullptr;
+            level->ForEachUsedBox([&](BoxBase* b, bool) {
+                if (!b->isOpponent && !b->isTouched && std::fabs(b->WorldX() - hand->transform().position().x) < 1e-3f &&
+                    (!pointed || b->WorldY() < pointed->WorldY()))
+                    pointed = b;
+            });
+            if (!pointed) return false;
+            ++hinted;
+            // A long note is held through its length.
+            const double hold = pointed->IsLongNote() ? pointed->sizeY / level->boxSpeed + 0.1 : 0.05;
+            engine::SimulatedInput::KeyPress(keys[pointed->lane], engine::SimulatedInput::kNow, hold);
+            Step(2);
+            EXPECT_TRUE(pointed->isTouched);
+            return false;
+        },
+        60 * 120));
+    const auto record = Level()->PlayRecord();
+    ASSERT_TRUE(record);
+    EXPECT_GT(hinted, 10);
+    // The opponent's notes, the long note, and the first long note after it that went by unpressed.
+    EXPECT_EQ(lessons, 3);
+    EXPECT_EQ(record->PerfectCount, hinted);
+    EXPECT_EQ(record->GoodCount + record->CoolCount, 0);
+    EXPECT_EQ(Level()->badCount, 0);
+    EXPECT_TRUE(record->IsWin);
+}
+
 TEST_F(MenuJourneyTest, TheAdsAreLoadingFromTheTitleScreenOnSoTheFirstOneAskedForIsReady) {
     UseAds(0.2f, 1.0f);
     OpenGame(3);
@@ -224,6 +292,61 @@ TEST_F(MenuJourneyTest, HomeModesAndFreePlayLeadIntoTheSongOfARowAtItsDifficulty
     ASSERT_TRUE(UntilFinished());
     EXPECT_EQ(Level()->PlayRecord()->Difficulty, picked);
     EXPECT_EQ(Level()->PlayRecord()->MissCount, 0);
+}
+
+// Each difficulty press may bring an interstitial: PLAY after one still starts the level at the
+// picked difficulty, whether no ad came, the press's ad came and went before PLAY (and PLAY brings
+// its own), or PLAY was pressed by its key while the press's ad was still up (the level waits for it).
+TEST_F(MenuJourneyTest, FreePlayAfterADifficultyChangeStartsTheLevelWithOrWithoutAnInterstitial) {
+    enum class Ad { None, ClosedBeforePlay, UpAtPlay };
+    for (Ad ad : {Ad::None, Ad::ClosedBeforePlay, Ad::UpAtPlay}) {
+        SCOPED_TRACE(static_cast<int>(ad));
+        UseAds(0.5f, 0.0f);  // none on the way in
+        OpenFreePlay();
+        auto settings = AdSettings(0.1f, ad == Ad::None ? 0.0f : 1.0f, 1);
+        settings.closesItself = false;
+        engine::HouseAdNetwork& ads = testing_support::StartHouseAds(settings);
+        testing_support::OpenAdPacing();
+        SongUI* row = RowOf("tutorial");
+        ASSERT_NE(row, nullptr);
+        ClickOn(row->selectMode->object()->Find("Next"));
+        const DifficultMode picked = row->selectMode->currentDifficultMode;
+        ASSERT_EQ(ads.isShowing(), ad != Ad::None);
+        auto* play = row->unlockGroup->Find("Play")->GetComponent<engine::Button>();
+        int adsSeen = ads.isShowing() ? 1 : 0;
+        if (ad == Ad::ClosedBeforePlay) {
+            Step(30);
+            ads.Close();
+            Step(40);
+            ClickOn(play->object());
+        } else {
+            play->Select();
+            Key(SDLK_RETURN);
+        }
+        bool levelUnderAnAd = false;
+        bool wasShowing = ads.isShowing();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                // The player closes each ad a second and a half in.
+                if (ads.showSeconds() > 1.5f) ads.Close();
+                if (ads.isShowing() && !wasShowing) ++adsSeen;
+                wasShowing = ads.isShowing();
+                levelUnderAnAd = levelUnderAnAd || (Level() && ads.isShowing());
+                return Level() && Level()->isPlaying();
+            },
+            60 * 30));
+        EXPECT_FALSE(levelUnderAnAd);
+        EXPECT_EQ(adsSeen, ad == Ad::None ? 0 : 2) << "the difficulty's ad, then the song's own";
+        EXPECT_EQ(Session()->gameDifficultMode, picked);
+        EXPECT_EQ(Session()->GetCurrentSong()->id, "tutorial");
+        Level()->GoToHome();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                ads.Close();
+                return Active() == "LevelSelect2";
+            },
+            60 * 30));
+    }
 }
 
 TEST_F(MenuJourneyTest, ALockedSongIsBoughtWithARewardedAdAndPlays) {

@@ -23,17 +23,7 @@ class MenuScreenshotTest : public SceneFlowTest {
 protected:
     void SetUp() override {
         SceneFlowTest::SetUp();
-        // The same data folder, drawn into pixels at a phone's size.
-        engine::AppConfig config = engine::Application::config();
-        config.screenshot = shots_.File("unused.png");
-        config.width = 540;
-        config.height = 960;
-        engine::Application::Shutdown();
-        engine::Application::ResetForTests();
-        ASSERT_TRUE(engine::Application::Init(config));
-        ResetRun();
-        scenes::RegisterAll();
-        UseAds(0.5f, 0.0f);
+        RestartDrawnAtPhoneSize(shots_.File("unused.png"));
     }
 
     std::string ShotPath(const std::string& name) const {

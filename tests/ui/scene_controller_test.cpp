@@ -106,6 +106,23 @@ TEST_F(SceneControllerTest, AnInterstitialIsAskedForOnlyFromTheConfiguredLaunchC
     }
 }
 
+// No ad is asked for on the way to a screen that only says it is coming; a real one keeps its gate.
+TEST_F(SceneControllerTest, NoInterstitialIsAskedForOnTheWayToAScreenNotInTheGame) {
+    engine::SceneManager::RegisterPlaceholder("Duel", [this] { ++builds["Duel"]; });
+    registered_.push_back("Duel");
+    PastAdPacing();
+    SetLaunches(3);
+    for (const char* scene : {"Duel", "ModeSelect2"}) {
+        int asks = 0;
+        engine::AdNetwork::Set(std::make_unique<testing_support::InterstitialCounter>(&asks));
+        Enter("Home");
+        Controller()->LoadScene(scene);
+        EXPECT_GT(FramesUntilSceneChanges(), 0) << scene;
+        EXPECT_EQ(Active(), scene);
+        EXPECT_EQ(asks > 0, std::string(scene) == "ModeSelect2") << scene;
+    }
+}
+
 TEST_F(SceneControllerTest, TheLoadingScreenAndTheNextSceneKeepTheirDelays) {
     struct Case {
         float beforeLoading;

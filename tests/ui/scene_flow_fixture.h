@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/input/simulated_input.h"
 #include "engine/prefs/prefs.h"
@@ -45,6 +46,21 @@ protected:
         // A new run starts without a held app-open ad.
         if (auto* ads = engine::World::FindObjectOfType<AppOpenAdsManager>(true)) engine::World::DestroyImmediate(ads->object());
         engine::EventSystem::SetKeyboardNavigation(true);
+    }
+
+    // The same data folder drawn into pixels at a phone's size, the scenes registered again;
+    // nothing shows an ad until a test sets a network.
+    void RestartDrawnAtPhoneSize(const std::string& unusedShot) {
+        engine::AppConfig config = engine::Application::config();
+        config.screenshot = unusedShot;
+        config.width = 540;
+        config.height = 960;
+        engine::Application::Shutdown();
+        engine::Application::ResetForTests();
+        ASSERT_TRUE(engine::Application::Init(config));
+        ResetRun();
+        scenes::RegisterAll();
+        UseAds(0.5f, 0.0f);
     }
 
     static engine::HouseAdNetwork::Settings AdSettings(float loadDelay, float fillRate, float adSeconds) {

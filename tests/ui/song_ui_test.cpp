@@ -194,6 +194,25 @@ TEST_F(SongRowTest, TheLevelLoadsAtOnceForNewPlayersAndAfterAnInterstitialLater)
     }
 }
 
+// A row set to a level that is not in the game yet goes to its stand-in without an ad first.
+TEST_F(SongRowTest, NoInterstitialIsAskedForOnTheWayToALevelNotInTheGame) {
+    MakeGame(Songs({{"a", "A", "a"}}));
+    for (const auto& song : catalogue->listSong) song->UnlockNoteUp();
+    GameStatic::setSongStatus("a", 1);
+    engine::SceneManager::RegisterPlaceholder(SceneController::SCENE_GAME_NOTE_UP, [] {});
+    SetLaunches(5);
+    int asks = 0;
+    engine::AdNetwork::Set(std::make_unique<InterstitialCounter>(&asks));
+    testing_support::OpenAdPacing();
+    OpenFreePlay();
+    ClickOn(Row(0)->selectGameNoteDirection->object()->Find("TabUp"));
+    ASSERT_EQ(Row(0)->selectGameNoteDirection->noteDirection, NoteDirection::DOWN_TO_UP);
+    asks = 0;
+    PressPlay(Row(0));
+    EXPECT_TRUE(LevelIn(SceneController::SCENE_GAME_NOTE_UP));
+    EXPECT_EQ(asks, 0);
+}
+
 TEST_F(SongRowTest, AShownInterstitialHoldsTheLevelUntilItCloses) {
     MakeGame(Songs({{"a", "A", "a"}}));
     GameStatic::setSongStatus("a", 1);

@@ -208,19 +208,75 @@ TEST_F(WeekSelectTest, ALockedWeekRefusesToStartButARewardedAdBuysOneTry) {
     }
 }
 
-TEST_F(WeekSelectTest, ATryOfARisingNotesWeekIsCountedUnderItsOwnName) {
-    StartAds(0.2f, 1, 1);
-    designs.clear();  // the manager's own start-up events
+// The rising-notes story leaves the tutorial out: its cards carry their own week numbers and
+// their own best scores, not those of the falling-notes weeks that share the numbers.
+TEST_F(WeekSelectTest, TheRisingNotesWeeksShowTheirOwnNumbersAndBestScores) {
+    session->songData->listSong[0]->hasNoteUpMode = false;  // as in the game: the tutorial only falls
+    GameStatic::saveHighScore("week-0", 111);
+    GameStatic::saveHighScore("week-1", 222);
+    GameStatic::saveHighScore("week-0_note-up", 333);
     engine::Prefs::SetInt("current-week-unlock_note-up", 0);
     Enter("ModeSelect2");
     ASSERT_TRUE(UntilLoaded());
     Modes()->OnClickStoryModeNoteUp();
     ASSERT_TRUE(Weeks());
-    Key(SDLK_RIGHT);
-    ASSERT_EQ(session->currentWeek, 1);
-    Modes()->OnClickTryWeekWithAds();
-    ASSERT_TRUE(UntilScene("GameDownToUp"));
-    EXPECT_EQ(designs, (std::vector<std::string>{"WeekSelect:NoteUpTryWeek:1"}));
+    struct Card {
+        const char* label;
+        const char* title;
+        const char* best;  // empty: no best yet, the label hides
+        bool locked;
+    } cards[] = {{"WEEK 1", "OTTO", "Highscore: 333", false}, {"WEEK 2", "LUMA", "", true}};
+    for (const Card& c : cards) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(Weeks()->currentItem->weekLabel->text, c.label);
+        EXPECT_EQ(Title(), c.title);
+        const engine::Text* best = Find("HighScore")->GetComponentInChildren<engine::Text>();
+        EXPECT_EQ(best ? best->text : "", c.best);
+        EXPECT_EQ(Shown(Weeks()->gLockWeek), c.locked);
+        Key(SDLK_RIGHT);
+    }
+    // Back on the falling notes the numbers and scores are the story's own again.
+    Modes()->CloseWeekSelect();
+    Click("StoryMode");
+    session->currentWeek = 1;
+    Weeks()->ShowWeek();
+    EXPECT_EQ(Weeks()->currentItem->weekLabel->text, "WEEK 1");
+    EXPECT_EQ(Find("HighScore")->GetComponentInChildren<engine::Text>()->text, "Highscore: 222");
+}
+
+// A locked week whose level is not in the game yet asks for no ad: the try goes straight to the
+// card that says the screen is coming. Once the level is there, an ad buys the try, counted
+// under the rising notes' own name.
+TEST_F(WeekSelectTest, ALockedRisingNotesWeekAsksAnAdOnlyForALevelThatIsThere) {
+    for (bool levelThere : {false, true}) {
+        SCOPED_TRACE(levelThere);
+        if (levelThere)
+            engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, [] { engine::Object::Create("RisingLevel"); });
+        engine::HouseAdNetwork& ads = StartAds(0.2f, 1, 1);
+        designs.clear();  // the manager's own start-up events
+        engine::Prefs::SetInt("current-week-unlock_note-up", 0);
+        Enter("ModeSelect2");
+        ASSERT_TRUE(UntilLoaded());
+        Modes()->OnClickStoryModeNoteUp();
+        ASSERT_TRUE(Weeks());
+        Key(SDLK_RIGHT);
+        ASSERT_EQ(session->currentWeek, 1);
+        ASSERT_TRUE(Shown(Weeks()->gLockWeek));
+        Key(SDLK_RETURN);  // the try on the locked week
+        EXPECT_EQ(Modes()->isWatchingAd(), levelThere);
+        bool adShown = false;
+        ASSERT_TRUE(StepUntil([&] {
+            adShown = adShown || ads.isShowing();
+            return Active() == SceneController::SCENE_GAME_NOTE_UP;
+        }));
+        EXPECT_EQ(adShown, levelThere);
+        EXPECT_EQ(Find("ComingSoonCanvas") != nullptr, !levelThere);
+        EXPECT_EQ(testing_support::WithoutAdEvents(designs),
+                  levelThere ? std::vector<std::string>{"WeekSelect:NoteUpTryWeek:1"} : std::vector<std::string>{});
+    }
+    // The stand-in back for the tests that follow.
+    engine::SceneManager::Unregister(SceneController::SCENE_GAME_NOTE_UP);
+    scenes::RegisterAll();
 }
 
 TEST_F(WeekSelectTest, EscapeClosesTheBrowserThenLeavesForHome) {

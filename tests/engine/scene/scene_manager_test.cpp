@@ -84,3 +84,23 @@ TEST_F(SceneManagerTest, SetUpWiresFieldsBeforeComponentsWake) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->seenInAwake, 5);
 }
+
+TEST_F(SceneManagerTest, APlaceholderLoadsLikeAnySceneUntilTheRealOneTakesItsName) {
+    int stood = 0, real = 0;
+    SceneManager::RegisterPlaceholder("Duel", [&] { ++stood; });
+    EXPECT_TRUE(SceneManager::Exists("Duel"));
+    EXPECT_TRUE(SceneManager::IsPlaceholder("Duel"));
+    EXPECT_FALSE(SceneManager::IsPlaceholder("Nowhere"));
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Duel"));
+    EXPECT_EQ(stood, 1);
+
+    SceneManager::Register("Duel", [&] { ++real; });
+    EXPECT_FALSE(SceneManager::IsPlaceholder("Duel"));
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Duel"));
+    EXPECT_EQ(real, 1);
+
+    SceneManager::RegisterPlaceholder("Duel", [] {});
+    SceneManager::Unregister("Duel");
+    EXPECT_FALSE(SceneManager::Exists("Duel"));
+    EXPECT_FALSE(SceneManager::IsPlaceholder("Duel"));
+}

@@ -307,3 +307,61 @@ TEST_F(AdsTest, FullScreenAdCoversTheGameWithAPanelAndWords) {
 }
 
 }  // namespace
+
+// Handed promotions, each full-screen ad shows the next one in turn and the banner steps through
+// them on its own, each time it comes up; a new list starts from its first. Drawn, the card takes
+// the promotion's accent instead of the plain grey.
+TEST_F(AdsTest, EachAdShowsTheNextPromotionAndTheBannerStepsOnItsOwn) {
+    ASSERT_TRUE(Graphics::InitSurface(540, 960));
+    HouseAdNetwork& ads = Use();
+    RenderSystem::SetClearColor(Color::Black());
+    std::vector<AdPromotion> cards(3);
+    const char* kickers[] = {"ONE", "TWO", "THREE"};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        cards[i].kicker = kickers[i];
+        cards[i].title = std::string("CARD ") + kickers[i];
+        cards[i].accent = Color(0.2f, 0.9f, 0.3f, 1);
+    }
+    cards[0].picture = "enginetest/spinner.png";
+    ads.SetPromotions(cards);
+    EXPECT_EQ(ads.shownPromotion(), nullptr) << "nothing on screen yet";
+
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        Tally t;
+        ads.Show(i == 1 ? AdFormat::Rewarded : AdFormat::Interstitial, t.Callbacks());
+        ASSERT_TRUE(StepUntil([&] { return ads.isShowing(); }, 60));
+        ASSERT_NE(ads.shownPromotion(), nullptr);
+        shown.push_back(ads.shownPromotion()->kicker);
+        if (i == 0) {
+            // The accent frames the card where the plain one is grey.
+            Step();
+            Color c;
+            ASSERT_TRUE(Graphics::ReadPixel(26, 480, c));
+            EXPECT_GT(c.g, 0.8f);
+            EXPECT_LT(c.r, 0.3f);
+        }
+        ASSERT_TRUE(StepUntil([&] { return t.total() > 0; }, 120));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"ONE", "TWO", "THREE", "ONE"}));
+
+    std::vector<std::string> banners;
+    for (int i = 0; i < 3; ++i) {
+        ads.ShowBanner();
+        ads.ShowBanner();  // already up: the same one
+        ASSERT_NE(ads.bannerPromotion(), nullptr);
+        banners.push_back(ads.bannerPromotion()->kicker);
+        ads.HideBanner();
+        EXPECT_EQ(ads.bannerPromotion(), nullptr);
+    }
+    EXPECT_EQ(banners, (std::vector<std::string>{"ONE", "TWO", "THREE"}));
+
+    ads.SetPromotions({cards[2]});
+    Tally t;
+    ads.Show(AdFormat::Interstitial, t.Callbacks());
+    ASSERT_TRUE(StepUntil([&] { return ads.isShowing(); }, 60));
+    EXPECT_EQ(ads.shownPromotion()->kicker, "THREE");
+    ads.Close();
+    Step(2);
+    Graphics::Shutdown();
+}
