@@ -409,7 +409,7 @@ TEST_F(WebTest, ShutdownSettlesWhatIsPendingWithoutCallingBack) {
 
 TEST_F(WebTest, HttpsRefusesACertificateNobodyVouchesFor) {
     // A self-signed certificate made for these tests.
-    const fs::path here = fs::path(__FILE__).parent_path();
+    const fs::path here = fs::path(BEATDUEL_TEST_SOURCES) / "engine" / "web";
     httplib::SSLServer tls((here / "loopback-cert.pem").c_str(), (here / "loopback-key.pem").c_str());
     ASSERT_TRUE(tls.is_valid());
     tls.Get("/echo", [](const httplib::Request&, httplib::Response& res) { res.set_content("secret", "text/plain"); });
