@@ -161,8 +161,8 @@ TEST_F(TouchTimeTest, TouchesBetweenFramesAreJudgedAtTheirOwnMoment) {
             EXPECT_STREQ(Name(box->touchedState), "GOOD");
         }
     }
-    EXPECT_EQ(level->perfectCount + level->goodCount, static_cast<int>(offsets.size()));
-    EXPECT_EQ(level->missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.perfectCount + level->scoreKeeper.goodCount, static_cast<int>(offsets.size()));
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
 }
 
 }  // namespace
