@@ -1,5 +1,6 @@
-// Score, combo and accuracy: the points of a hit by judgement, difficulty and
-// boost, the figures of a play, and small hand-made charts played through.
+// Score, combo and accuracy: the score keeper fed events in order, the points
+// of a hit by judgement, difficulty and boost, the figures of a play, and
+// small hand-made charts played through.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,42 @@
 #include "tests/play/play_field_fixture.h"
 
 namespace {
+
+TEST(ScoreKeeperTest, CountsComboAndFiguresFollowTheEventsInOrder) {
+    ScoreKeeper keeper;
+    for (TouchedState s : {TouchedState::PERFECT, TouchedState::PERFECT, TouchedState::GOOD}) keeper.Judged(s);
+    EXPECT_EQ(keeper.combo, 3);
+    EXPECT_EQ(keeper.BonusFor(TouchedState::PERFECT), 3 + 2) << "a perfect adds the combo it reached";
+    keeper.Missed();
+    EXPECT_EQ(keeper.combo, 0) << "a miss breaks the combo";
+    keeper.Judged(TouchedState::COOL);
+    keeper.Judged(TouchedState::BAD);
+    keeper.score = 42;
+    EXPECT_EQ(keeper.combo, 2);
+    EXPECT_EQ(keeper.perfectCount, 2);
+    EXPECT_EQ(keeper.goodCount, 1);
+    EXPECT_EQ(keeper.coolCount, 1);
+    EXPECT_EQ(keeper.badCount, 1);
+    EXPECT_EQ(keeper.missCount, 1);
+    // (2 + 0.75 + 0.5 + 0.25) / 6
+    EXPECT_FLOAT_EQ(keeper.Accuracy(), 58.33f);
+
+    GamePlayRecord record("a", 1, "week1", DifficultMode::normal);
+    keeper.CopyCountsTo(record);
+    EXPECT_EQ(record.PerfectCount, 2);
+    EXPECT_EQ(record.GoodCount, 1);
+    EXPECT_EQ(record.CoolCount, 1);
+    GamePlayRecord::Completion done;
+    keeper.Fill(done, 5);
+    EXPECT_EQ(done.score, 42);
+    EXPECT_EQ(done.missCount, 1);
+    EXPECT_FLOAT_EQ(done.accuracy, 58.33f);
+    EXPECT_EQ(done.topPercent, keeper.TopPercent(5));
+
+    keeper.Reset();
+    EXPECT_EQ(keeper.score + keeper.combo + keeper.perfectCount + keeper.missCount, 0);
+    EXPECT_FLOAT_EQ(keeper.Accuracy(), 100) << "nothing judged yet";
+}
 
 class ScoreTest : public PlayFieldTest {
 protected:
