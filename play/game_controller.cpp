@@ -4,10 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input.h"
 #include "engine/input/lane_keys.h"
 #include "engine/log/log.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
@@ -20,7 +18,6 @@
 #include "music/music_controller.h"
 #include "music/song.h"
 #include "music/video_site_video_player.h"
-#include "play/camera_focus.h"
 #include "play/game_controller_detail.h"
 #include "play/game_ui.h"
 #include "play/health_bar.h"

@@ -6,23 +6,27 @@
 #include <utility>
 
 #include "engine/anim/animator.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/services/video_clip_player.h"
 #include "engine/time/time.h"
 #include "music/audio_manager2.h"
-#include "music/character.h"
 #include "music/map_data.h"
 #include "music/video_site_video_player.h"
-#include "play/game_controller_detail.h"
 #include "play/game_ui.h"
 #include "play/in_game_animation_control.h"
 #include "services/ads_manager.h"
 #include "ui/dialog.h"
 
-using namespace game_controller_detail;
+
+namespace {
+
+constexpr const char* kBadAnimation = "Co animation null hoac khong hop le";
+
+// Seconds an opening video may take to get ready before it is skipped.
+constexpr float kVideoReadySeconds = 10;
+
+}  // namespace
 
 engine::Task GameController::RunAnimation(engine::Object* animation) {
     if (!animation) {

@@ -11,7 +11,6 @@
 #include "foundation/game_constants.h"
 #include "foundation/level_controller.h"
 #include "music/audio_manager2.h"
-#include "music/character.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"

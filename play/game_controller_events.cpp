@@ -1,14 +1,11 @@
 // Chart events and the camera: ChartEventActions and CameraFocus do the work.
 #include "play/game_controller.h"
 
-#include "engine/render/camera.h"
 #include "music/character.h"
 #include "music/music_controller.h"
 #include "play/camera_focus.h"
 #include "play/chart_event_actions.h"
-#include "play/game_controller_detail.h"
 
-using namespace game_controller_detail;
 
 BeatTickEvent* GameController::GetBeatEvent() {
     MusicController* music = musicController.get();

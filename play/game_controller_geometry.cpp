@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
 #include "foundation/level_controller.h"
-#include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/song.h"

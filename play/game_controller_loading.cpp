@@ -35,6 +35,31 @@
 
 using namespace game_controller_detail;
 
+namespace {
+
+constexpr const char* kMapInUseKey = "MAP-InUseCharacter";
+constexpr const char* kDefaultMap = "default-map";
+constexpr const char* kMissingCharacter =
+    "Character selection khong ton tai trong Resources/chars. Kiem tra lai id cua nhan vat trong "
+    "CharacterSelectCell->characterModel";
+
+std::string DifficultySuffix(int difficulty) {
+    if (difficulty == static_cast<int>(DifficultMode::easy)) return "-easy";
+    if (difficulty == static_cast<int>(DifficultMode::hard)) return "-hard";
+    return {};
+}
+
+// A stage template's copy, placed under parent with the template's own local placement.
+engine::Object* CopyTemplate(const engine::Handle<engine::Object>& source, engine::Object* parent) {
+    engine::Object* original = source.get();
+    if (!original) return nullptr;
+    engine::Object* copy = engine::World::Instantiate(original, parent, false);
+    copy->SetName(original->name());
+    return copy;
+}
+
+}  // namespace
+
 void GameController::FailLoading(const std::string& why) {
     if (loadFailed_) return;
     loadFailed_ = true;

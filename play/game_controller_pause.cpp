@@ -2,13 +2,10 @@
 #include "play/game_controller.h"
 
 #include "music/data_event_handler.h"
-#include "music/event_handler.h"
 #include "music/music_controller.h"
-#include "play/game_controller_detail.h"
 #include "play/game_ui.h"
 #include "services/ads_manager.h"
 
-using namespace game_controller_detail;
 
 void GameController::PauseGame() {
     // Only play, the countdown and a revival on its way back pause; a level that has ended stays ended.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "foundation/level_controller.h"
 #include "music/character.h"
@@ -12,7 +11,6 @@
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
-#include "music/song.h"
 #include "play/box_base.h"
 #include "play/game_controller_detail.h"
 #include "play/game_play_record.h"
@@ -25,6 +23,24 @@
 #include "progress/song_play_activity.h"
 
 using namespace game_controller_detail;
+
+namespace {
+
+// Hundredths of a millisecond as text: "-125ms", "12.5ms", "0.01ms".
+std::string OffsetText(long long centiMs) {
+    const bool negative = centiMs < 0;
+    const long long a = negative ? -centiMs : centiMs;
+    std::string text = negative ? "-" : "";
+    text += std::to_string(a / 100);
+    if (const long long rest = a % 100; rest != 0) {
+        text += '.';
+        text += static_cast<char>('0' + rest / 10);
+        if (rest % 10) text += static_cast<char>('0' + rest % 10);
+    }
+    return text + "ms";
+}
+
+}  // namespace
 
 // ---- The one path of a hit ----
 

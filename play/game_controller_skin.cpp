@@ -3,28 +3,48 @@
 
 #include <algorithm>
 
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/render/texture.h"
-#include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "music/character.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
-#include "music/song.h"
 #include "play/box_base.h"
-#include "play/game_controller_detail.h"
 #include "play/game_ui.h"
 #include "play/health_bar.h"
 #include "play/music_time_bar.h"
 #include "play/note_theme_data.h"
 #include "ui/image_animate.h"
-#include "ui/touch_effect.h"
 
-using namespace game_controller_detail;
+
+namespace {
+
+constexpr const char* kNoteSkinKey = "NOTE-InUseCharacter";
+constexpr const char* kDefaultNoteSkin = "default-note";
+constexpr const char* kMissingNoteSkin =
+    "Character selection khong ton tai trong Resources/notes. Kiem tra lai id cua nhan vat trong "
+    "CharacterSelectCell->characterModel";
+
+// Lane receptors lie under the notes, heads over their bodies, splashes over everything.
+constexpr int kReceptorOrder = 90;
+constexpr int kBodyOrder = 99;
+constexpr int kHeadOrder = 100;
+
+std::vector<engine::SpritePtr> ToList(const NoteThemeData::LaneSprites& sprites) {
+    return {sprites.begin(), sprites.end()};
+}
+
+engine::SpriteRenderer* ChildRenderer(engine::Object* parent, const char* name) {
+    engine::Object* o = parent ? parent->Find(name) : nullptr;
+    return o ? o->GetComponent<engine::SpriteRenderer>() : nullptr;
+}
+
+void SetOrder(engine::SpriteRenderer* r, int order) {
+    if (r) r->sortingOrder = order;
+}
+
+}  // namespace
 
 engine::Object* GameController::PrepareNoteTemplate(engine::Object* source, bool isLong) {
     if (!source || source->GetComponent<BoxBase>()) return source;

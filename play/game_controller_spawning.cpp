@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "foundation/game_constants.h"
 #include "foundation/level_controller.h"
-#include "music/character.h"
 #include "music/event_handler.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
@@ -13,7 +12,6 @@
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/image.h"
 #include "foundation/game_constants.h"
 #include "foundation/level_controller.h"
 #include "music/character.h"
