@@ -1,97 +1,37 @@
 #include "foundation/game_constants.h"
 
+namespace {
+
+using GC = GameConstants;
+
+#define GC_REMOTE(type, name, key, rule, ...) GC::Tuning{#name, key, &GC::name, GC::Rule::rule},
+#define GC_LOCAL(type, name, ...)
+const GC::Tuning kRemoteTunings[] = {
+#include "foundation/game_constants.inc"
+};
+#undef GC_REMOTE
+#undef GC_LOCAL
+
+}  // namespace
+
+std::span<const GameConstants::Tuning> GameConstants::RemoteTunings() { return kRemoteTunings; }
+
+const char* GameConstants::WhyRefused(Rule rule, double value) {
+    switch (rule) {
+        case Rule::Any: return nullptr;
+        case Rule::AboveZero: return value > 0 ? nullptr : "it must be above 0";
+        case Rule::AtLeastOne: return value >= 1 ? nullptr : "it must be at least 1";
+        case Rule::NotNegative: return value >= 0 ? nullptr : "it must not be negative";
+        case Rule::Difficulty: return value >= 0 && value <= 2 ? nullptr : "it must be 0, 1 or 2";
+    }
+    return nullptr;
+}
+
+// In the order of the list, so a default that uses a value above it sees that value's default.
 void GameConstants::ResetToDefaults() {
-    DEFAULT_BOX_SPEED = 6.25f;
-    TWO_DRAVIK_DEFAULT_BOX_SPEED = 5;
-    DEFAULT_BOX_SIZE = 1.6f;
-    BOX_TOUCH_OFFSET = 1.5f;
-    MAX_MULTIPLIER_TOUCH_AREA = 2;
-    LINE_POS_Y = -2.9f;
-    P_LINE_POS_Y = 3.8f;
-    TWO_DRAVIK_LINE_POS_Y = 4.2f;
-    SHOOTING_LINE_POS_Y = -2.2f;
-    MAX_CAMERA_ASPECT = 0.6f;
-    DELAY_TIME_PLAY_MUSIC = 0.05f;
-    DELAY_TIME_DEFAULT = 0.175f;
-    MIN_TIME_SHOW_OPPONENT_NOTE = 0.5f;
-    MIN_TIME_BETWEEN_TWO_NOTES = 0.01f;
-    CUSTOM_SONG_NOTES_PER_TURN = 16;
-    MIN_TIME_CHANGE_FOCUS = 1;
-    MIN_DISTANCE_CHANGE_FOCUS = 1;
-    TWO_DRAVIK_MIN_TIME_CHANGE_FOCUS = 0.5f;
-    TWO_DRAVIK_MIN_DISTANCE_CHANGE_FOCUS = 0.5f;
-    NUMBER_BEATS_CHANGE_FOCUS = 4;
-    DEFAULT_MAX_HEALTH = 30;
-    HEALTH_INCREASE_AMOUNT = 1;
-    HEALTH_DECREASE_AMOUNT = 2;
-    MAX_HP_LOSS_LONG_NOTE = 3;
-    MAX_REVIVAL = 2;
-    TIME_MUSIC_REWIND_ON_REVIVAL = 2;
-    TIME_UNDEAD_AFTER_REVIVAL = 3;
-    MAX_LAUNCHES_FOR_FREE_REVIVAL = 3;
-    MAX_SONG_TIME_FOR_FREE_REVIVAL = 10;
-    REPLAY_DIALOG_TYPE = 1;
-    IS_OPPONENT_NOTE_IN_TUTORIAL = 1;
-    IS_SHOW_CHARACTER = 1;
-    DEFAULT_DIFFICULT_MODE = 1;
-    DEFAULT_NOTE_DIRECTION = 0;
-    IS_TEST_MODE = false;
-    IS_DEBUG_MODE = false;
-    NUMBER_ADS_TO_UNLOCK_SONG = 3;
-    ADS_TO_UNLOCK_TABLE = std::array<std::array<int, 2>, 3>{{{1, 1}, {1, 2}, {99999, 3}}};
-    NUMBER_STARS_TO_UNLOCK_SONG = 3;
-    STARS_TO_UNLOCK_TABLE = std::array<std::array<int, 2>, 2>{{{1, 1}, {99999, 3}}};
-    CAN_UNLOCK_SONG_IN_STORY_MODE = 0;
-    MAX_LAST_SONGS_UNLOCK = 2;
-    SONG_STATUS_SETUP_VERSION = 16;
-    DEFAULT_SONG_DATA_VERSION = 5;
-    DEFAULT_NUMBER_SONG_CLIENT = 40;
-    DEFAULT_LAST_SONG_ID = "";
-    DEFAULT_SCORE_STAR_1 = 10;
-    DEFAULT_SCORE_STAR_2 = 20;
-    DEFAULT_SCORE_STAR_3 = 1000;
-    MAX_WEEK_IN_GAME = 100000;
-    WEEK_SORT_ORDER = 123456789;
-    TWO_DRAVIK_MODE_UNLOCK_WEEK = 5;
-    NOTE_UP_MODE_UNLOCK_WEEK = 3;
-    CHALLENGE_MODE_UNLOCK_WEEK = 7;
-    LUMBO_MODE_UNLOCK_WEEK = 7;
-    SHOOTING_MODE_UNLOCK_WEEK = 9;
-    BOOST_HEALTH_RATE = 2;
-    BOOST_SPEED_DOWN_RATE = 0.8f;
-    BOOST_SPEED_UP_RATE = 2;
-    TWO_DRAVIK_TOTAL_NOTE_SCORE = 200;
-    TWO_DRAVIK_BASE_SCORE = 50;
-    DEFAULT_GUN_ID = "gun-1";
-    MIN_SONGS_PLAYED_FOR_ADS = 0;
-    TIME_BETWEEN_ADS_SHORT = 5;
-    TIME_BETWEEN_ADS_LONG = 60;
-    MIN_LAUNCHES_FOR_LOADING_ADS = 2;
-    TIME_BETWEEN_APP_OPEN_ADS = 10;
-    TIME_WAIT_LOAD_APP_OPEN_ADS = 5;
-    MAX_APP_OPEN_ADS_PER_SESSION = 1;
-    IS_BANNER_IN_GAME = 0;
-    NUMBER_LEVELS_SHOW_BANNER_IN_GAME = 20;
-    IS_SHOW_PROMO_BANNER = 1;
-    PROMO_BANNER_SOURCE = 0;
-    IS_GET_BANNER_FROM_REMOTE_CONFIG = 0;
-    IS_CALL_API = 0;
-    IS_USE_BACKUP_SERVER = 0;
-    IS_REQUIRE_NETWORK_TO_PLAY = 0;
-    IS_SHOW_CHARACTER_SELECT = 1;
-    IS_GO_TO_GAME_FIRST_TIME = 1;
-    COUNTRY_NOTICE_CONTACT_ADMIN = "CN";
-    STORE_URL = std::string(kStorePage) + kApplicationId;
-    MAIN_COLOR = engine::Color::FromRGBA8(160, 221, 255);
-    DISABLED_COLOR = engine::Color::FromRGBA8(107, 107, 107);
-    BUTTON_COLOR = engine::Color::FromRGBA8(0, 0, 0);
-    COLOR_SHADE_OFFSET = engine::Vec3{140 / 255.0f, 70 / 255.0f, 110 / 255.0f};
-    BRIGHT_COLOR = engine::Color{MAIN_COLOR.r + COLOR_SHADE_OFFSET.x, MAIN_COLOR.g + COLOR_SHADE_OFFSET.y,
-                                             MAIN_COLOR.b + COLOR_SHADE_OFFSET.z, 1};
-    DARK_COLOR = engine::Color{MAIN_COLOR.r - COLOR_SHADE_OFFSET.x, MAIN_COLOR.g - COLOR_SHADE_OFFSET.y,
-                                           MAIN_COLOR.b - COLOR_SHADE_OFFSET.z, 1};
-    REMOTE_VALUE_MNBGEN = 16;
-    REMOTE_VALUE_NTPGCSRATE = 2;
-    REMOTE_VALUE_MTSMN = 0.035f;
-    REMOTE_VALUE_MTMNCL = 0.08f;
+#define GC_REMOTE(type, name, key, rule, ...) name = __VA_ARGS__;
+#define GC_LOCAL(type, name, ...) name = __VA_ARGS__;
+#include "foundation/game_constants.inc"
+#undef GC_REMOTE
+#undef GC_LOCAL
 }

@@ -17,13 +17,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/handle.h"
 #include "engine/task/task.h"
+#include "foundation/audio_prefs_keys.h"
 #include "foundation/simple_singleton.h"
 #include "music/audio_kind.h"
 
 class AudioManager2 : public SimpleSingleton<AudioManager2> {
 public:
-    static constexpr float DEFAULT_VOLUME_VALUE = 0.5f;
-    static constexpr float DEFAULT_MUSIC_VALUE = 0.3f;
+    static constexpr float DEFAULT_VOLUME_VALUE = AudioPrefsKeys::DEFAULT_VOLUME_VALUE;
+    static constexpr float DEFAULT_MUSIC_VALUE = AudioPrefsKeys::DEFAULT_MUSIC_VALUE;
     static constexpr float kFadeSeconds = 0.3f;
 
     engine::Handle<engine::AudioSource> bgmSource;

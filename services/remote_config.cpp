@@ -1,7 +1,6 @@
 #include "services/remote_config.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -20,101 +19,8 @@ namespace {
 
 using GC = GameConstants;
 
-// Values that a later division or range cannot take; such a value is
-// refused and the current one kept.
-enum class Rule { Any, AboveZero, AtLeastOne, NotNegative, Difficulty };
-
-struct Row {
-    const char* key;
-    std::variant<engine::Color*, int*, float*, std::string*> field;
-    Rule rule = Rule::Any;
-};
-
-// In the order the values are read.
-const std::array<Row, 67>& Table() {
-    static const std::array<Row, 67> rows{{
-        {"maColor", &GC::MAIN_COLOR},
-        {"disColor", &GC::DISABLED_COLOR},
-        {"brColor", &GC::BRIGHT_COLOR},
-        {"buColor", &GC::BUTTON_COLOR},
-        {"daColor", &GC::DARK_COLOR},
-        {"NATUSONG", &GC::NUMBER_ADS_TO_UNLOCK_SONG},
-        {"NSTUSONG", &GC::NUMBER_STARS_TO_UNLOCK_SONG},
-        {"NTPGCSADS", &GC::MIN_SONGS_PLAYED_FOR_ADS},
-        {"TBTAVIDEO", &GC::TIME_BETWEEN_ADS_SHORT},
-        {"TBTAVIDEO2", &GC::TIME_BETWEEN_ADS_LONG},
-        {"NTPGCSRATE", &GC::REMOTE_VALUE_NTPGCSRATE},
-        {"MNBGEN", &GC::REMOTE_VALUE_MNBGEN},
-        {"TPGSCSA", &GC::MIN_LAUNCHES_FOR_LOADING_ADS},
-        {"MAXHEL", &GC::DEFAULT_MAX_HEALTH, Rule::AtLeastOne},  // the health bar divides by it
-        {"MAXHLNC", &GC::MAX_HP_LOSS_LONG_NOTE, Rule::AtLeastOne},  // upper end of a clamp from 1
-        {"HINSAM", &GC::HEALTH_INCREASE_AMOUNT},
-        {"HDCSAM", &GC::HEALTH_DECREASE_AMOUNT},
-        {"ISOPNINTU", &GC::IS_OPPONENT_NOTE_IN_TUTORIAL},
-        {"ISSHADSPU", &GC::IS_SHOW_PROMO_BANNER},
-        {"ISSHOWCHAR", &GC::IS_SHOW_CHARACTER},
-        {"ISBINGAME", &GC::IS_BANNER_IN_GAME},
-        {"ISUSEBSER", &GC::IS_USE_BACKUP_SERVER},
-        {"NUMBCFCHAR", &GC::NUMBER_BEATS_CHANGE_FOCUS},
-        {"MAXWSIGAME", &GC::MAX_WEEK_IN_GAME},
-        {"ISSHCHSELEC", &GC::IS_SHOW_CHARACTER_SELECT},
-        {"ISCLLAPI", &GC::IS_CALL_API},
-        {"SDWEEKSRT", &GC::WEEK_SORT_ORDER},
-        {"CTSBTCHPL", &GC::CUSTOM_SONG_NOTES_PER_TURN},
-        {"NUMLVSBING", &GC::NUMBER_LEVELS_SHOW_BANNER_IN_GAME},
-        {"NUMREVIVAL", &GC::MAX_REVIVAL},
-        {"REPLDLGTYPE", &GC::REPLAY_DIALOG_TYPE},
-        {"ISGBANNERFU", &GC::IS_GET_BANNER_FROM_REMOTE_CONFIG},
-        {"DGDMODE", &GC::DEFAULT_DIFFICULT_MODE, Rule::Difficulty},  // picks a level file by index
-        {"DBSPEED", &GC::DEFAULT_BOX_SPEED, Rule::AboveZero},  // divides the speed rate
-        {"DBSIZE", &GC::DEFAULT_BOX_SIZE, Rule::AboveZero},  // divides long-note lengths
-        {"DTPMUSIC", &GC::DELAY_TIME_PLAY_MUSIC},
-        {"DTCDEF", &GC::DELAY_TIME_DEFAULT},
-        {"MINTCF", &GC::MIN_TIME_CHANGE_FOCUS},
-        {"MINDCF", &GC::MIN_DISTANCE_CHANGE_FOCUS},
-        {"OBOXT", &GC::BOX_TOUCH_OFFSET, Rule::NotNegative},  // half-width of the touch range
-        {"LINEPOSY", &GC::LINE_POS_Y},
-        {"PLINEPOSY", &GC::P_LINE_POS_Y},
-        {"MINTSOAMN", &GC::MIN_TIME_SHOW_OPPONENT_NOTE},
-        {"MAXMTTAREA", &GC::MAX_MULTIPLIER_TOUCH_AREA, Rule::NotNegative},  // scales the touch range
-        {"TIMEPGFR", &GC::MAX_LAUNCHES_FOR_FREE_REVIVAL},
-        {"TIMEPSFR", &GC::MAX_SONG_TIME_FOR_FREE_REVIVAL},
-        {"TIMEUDAR", &GC::TIME_UNDEAD_AFTER_REVIVAL},
-        {"TIMEMRBAR", &GC::TIME_MUSIC_REWIND_ON_REVIVAL},
-        {"COUNTRYNCA", &GC::COUNTRY_NOTICE_CONTACT_ADMIN},
-        {"TBNAAAOA", &GC::TIME_BETWEEN_APP_OPEN_ADS},
-        {"TIMEWLAOA", &GC::TIME_WAIT_LOAD_APP_OPEN_ADS},
-        {"TIMEB2NCI", &GC::MIN_TIME_BETWEEN_TWO_NOTES},
-        {"CUSWPSM", &GC::CAN_UNLOCK_SONG_IN_STORY_MODE},
-        {"UNAB", &GC::PROMO_BANNER_SOURCE},
-        {"TDDBSPEED", &GC::TWO_DRAVIK_DEFAULT_BOX_SPEED, Rule::AboveZero},  // divides the duel's speed rate
-        {"TDLINEPY", &GC::TWO_DRAVIK_LINE_POS_Y},
-        {"TDMINTCF", &GC::TWO_DRAVIK_MIN_TIME_CHANGE_FOCUS},
-        {"TDMINDCF", &GC::TWO_DRAVIK_MIN_DISTANCE_CHANGE_FOCUS},
-        {"TDMUW", &GC::TWO_DRAVIK_MODE_UNLOCK_WEEK},
-        {"NUMUW", &GC::NOTE_UP_MODE_UNLOCK_WEEK},
-        {"CHMUW", &GC::CHALLENGE_MODE_UNLOCK_WEEK},
-        {"IGTSGIFT", &GC::IS_GO_TO_GAME_FIRST_TIME},
-        {"NTSAOD", &GC::MAX_APP_OPEN_ADS_PER_SESSION},
-        {"MTSMN", &GC::REMOTE_VALUE_MTSMN},
-        {"MTMNCL", &GC::REMOTE_VALUE_MTMNCL},
-        {"LBMUW", &GC::LUMBO_MODE_UNLOCK_WEEK},
-        {"SGMUW", &GC::SHOOTING_MODE_UNLOCK_WEEK},
-    }};
-    return rows;
-}
-
-// Why a value is refused, or null when it is fine.
-const char* Refusal(Rule rule, double v) {
-    switch (rule) {
-        case Rule::Any: return nullptr;
-        case Rule::AboveZero: return v > 0 ? nullptr : "it must be above 0";
-        case Rule::AtLeastOne: return v >= 1 ? nullptr : "it must be at least 1";
-        case Rule::NotNegative: return v >= 0 ? nullptr : "it must not be negative";
-        case Rule::Difficulty: return v >= 0 && v <= 2 ? nullptr : "it must be 0, 1 or 2";
-    }
-    return nullptr;
-}
+// The rows, their order and their rules live with the values themselves.
+using Row = GC::Tuning;
 
 std::string FloatText(float f) {
     char buf[32];
@@ -263,12 +169,6 @@ bool RemoteConfig::ParseHtmlColor(std::string_view text, engine::Color& out) {
     return true;
 }
 
-std::vector<std::string> RemoteConfig::Keys() {
-    std::vector<std::string> keys;
-    for (const Row& row : Table()) keys.emplace_back(row.key);
-    return keys;
-}
-
 // ---- applying ----
 
 namespace {
@@ -291,14 +191,14 @@ bool Apply(const Row& row, const std::string& text) {
     if (auto* number = std::get_if<int*>(&row.field)) {
         int value = 0;
         if (!ReadInt(text, value)) return false;
-        if (const char* why = Refusal(row.rule, value)) return refuse(std::to_string(value), why, std::to_string(**number));
+        if (const char* why = GC::WhyRefused(row.rule, value)) return refuse(std::to_string(value), why, std::to_string(**number));
         **number = value;
         return true;
     }
     if (auto* real = std::get_if<float*>(&row.field)) {
         float value = 0;
         if (!ReadFloat(row.key, text, value)) return false;
-        if (const char* why = Refusal(row.rule, value)) return refuse(FloatText(value), why, FloatText(**real));
+        if (const char* why = GC::WhyRefused(row.rule, value)) return refuse(FloatText(value), why, FloatText(**real));
         **real = value;
         return true;
     }
@@ -309,7 +209,7 @@ bool Apply(const Row& row, const std::string& text) {
 
 void RemoteConfig::LoadNewConfig() {
     const bool fresh = IsRemoteReady();
-    for (const Row& row : Table()) {
+    for (const Row& row : GC::RemoteTunings()) {
         const std::string text = GetRemoteString(row.key);
         // What the service said is kept for the next start once it is taken; a key it no longer
         // sends empties its kept text, while a refused value leaves the last good one kept.

@@ -54,7 +54,7 @@ public:
     // A persistent object holding the instance (or the one already live).
     static RemoteConfig* CreateInstance();
 
-    // Reads every key of the table in order into its GameConstants value.
+    // Reads every remote key of GameConstants, in the order of its list, into its value.
     static void LoadNewConfig();
 
     static std::string GetRemoteString(std::string_view key, std::string_view defaultValue = {});
@@ -71,9 +71,6 @@ public:
     // Where the values come from for a setting of kSourcePref (empty: the default file): a URL,
     // or a file path, absolute, with a relative one taken in the data folder.
     static engine::JsonRemoteConfig::Settings SourceSettings(const std::string& source);
-
-    // The keys in the order LoadNewConfig reads them.
-    static std::vector<std::string> Keys();
 
     void Awake() override;
     void Update() override;

@@ -1,22 +1,18 @@
 #include "ui/setting_controller.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "engine/core/world.h"
-#include "engine/prefs/prefs.h"
 #include "engine/services/haptics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/game_constants.h"
 #include "play/check_box_animation.h"
 #include "ui/menu_audio.h"
 #include "ui/shape_sprites.h"
 
 namespace {
-
 
 const engine::Color kGold = engine::Color::FromRGBA8(255, 210, 74);
 const engine::Color kPink = engine::Color::FromRGBA8(255, 111, 168);
@@ -86,39 +82,22 @@ engine::Button* SmallButton(engine::Object* parent, const char* name, float x, e
     return rt->object()->AddComponent<engine::Button>();
 }
 
+// The rows under the switches that step a number, top to bottom.
+struct StepperRow {
+    const char* name;
+    const char* label;
+    void (SettingController::*minus)();
+    void (SettingController::*plus)();
+    engine::Handle<engine::Text> SettingController::*value;
+};
+constexpr StepperRow kSteppers[] = {
+    {"NoteDelay", "Note delay", &SettingController::OnMinusDelayTime, &SettingController::OnAddDelayTime,
+     &SettingController::txtDelayTime},
+    {"Sensitivity", "Ball sensitivity", &SettingController::OnMinusLumboPlayerSensitivity,
+     &SettingController::OnAddLumboePlayerSensitivity, &SettingController::txtLumboPlayerSensitivity},
+};
+
 }  // namespace
-
-const SettingController::SwitchRow& SettingController::RowOf(SettingSwitch setting) {
-    return kSwitches[static_cast<size_t>(setting)];
-}
-
-bool SettingController::Get(SettingSwitch setting) {
-    const SwitchRow& row = RowOf(setting);
-    return engine::Prefs::GetInt(row.key, row.defaultOn ? 1 : 0) > 0;
-}
-
-void SettingController::Set(SettingSwitch setting, bool on) { engine::Prefs::SetInt(RowOf(setting).key, on ? 1 : 0); }
-
-float SettingController::timeNoteDelay() { return engine::Prefs::GetFloat(kTimeNoteDelayKey, 0); }
-void SettingController::SetTimeNoteDelay(float ms) { engine::Prefs::SetFloat(kTimeNoteDelayKey, ms); }
-
-float SettingController::PlayerSensitivity() {
-    return engine::Prefs::GetFloat(kPlayerSensitivityKey, kDefaultPlayerSensitivity);
-}
-void SettingController::SetPlayerSensitivity(float value) { engine::Prefs::SetFloat(kPlayerSensitivityKey, value); }
-
-int SettingController::CurrentNoteDirection() {
-    return engine::Prefs::GetInt(kCurrentNoteDirectionKey, GameConstants::DEFAULT_NOTE_DIRECTION);
-}
-void SettingController::SetCurrentNoteDirection(int direction) {
-    engine::Prefs::SetInt(kCurrentNoteDirectionKey, direction);
-}
-
-float SettingController::StepSensitivity(float current, bool up) {
-    const float next = up ? std::min(current + 0.1f, kMaxSensitivity) : std::max(current - 0.1f, kMinSensitivity);
-    // Halves go to the even tenth, as the default rounding mode does.
-    return std::nearbyint(next * 10.0f) / 10.0f;
-}
 
 std::string SettingController::FormatNumber(float value) {
     char buf[32];
@@ -126,7 +105,10 @@ std::string SettingController::FormatNumber(float value) {
     return std::string(buf, result.ptr);
 }
 
-void SettingController::ApplySetting() { engine::Haptics::Get().SetEnabled(isVibration()); }
+void SettingController::ApplySetting() {
+    SettingsModel::CarryOldKeys();
+    engine::Haptics::Get().SetEnabled(isVibration());
+}
 
 void SettingController::Flip(SettingSwitch setting) {
     const bool on = !Get(setting);
@@ -135,7 +117,6 @@ void SettingController::Flip(SettingSwitch setting) {
         case SettingSwitch::SfxOn: MenuAudio::EffectOn(on); break;
         case SettingSwitch::BgMusicOn: MenuAudio::MusicOn(on); break;
         case SettingSwitch::Vibration: engine::Haptics::Get().SetEnabled(on); break;
-        case SettingSwitch::FlashLightEnable: engine::Prefs::Save(); break;
         default: break;
     }
 }
@@ -151,20 +132,17 @@ void SettingController::OnMinusDelayTime() {
 }
 
 void SettingController::OnAddLumboePlayerSensitivity() {
-    SetPlayerSensitivity(StepSensitivity(PlayerSensitivity(), true));
-    engine::Prefs::Save();
+    SetPlayerSensitivity(SettingsModel::StepSensitivity(PlayerSensitivity(), true));
     ShowSensitivity();
 }
 
 void SettingController::OnMinusLumboPlayerSensitivity() {
-    SetPlayerSensitivity(StepSensitivity(PlayerSensitivity(), false));
-    engine::Prefs::Save();
+    SetPlayerSensitivity(SettingsModel::StepSensitivity(PlayerSensitivity(), false));
     ShowSensitivity();
 }
 
 void SettingController::OnNoteDirectionClick() {
     SetCurrentNoteDirection(CurrentNoteDirection() != 1 ? 1 : 0);
-    engine::Prefs::Save();
     ShowNoteDirection();
 }
 
@@ -181,8 +159,8 @@ void SettingController::ShowNoteDirection() {
 }
 
 void SettingController::RefreshView() {
-    for (size_t i = 0; i < kSwitches.size(); ++i)
-        if (CheckBoxAnimation* box = checkBoxes[i].get()) box->Init(Get(kSwitches[i].setting));
+    for (const SettingsModel::Switch& row : SettingsModel::kSwitches)
+        if (CheckBoxAnimation* box = checkBoxes[static_cast<size_t>(row.setting)].get()) box->Init(Get(row.setting));
     ShowDelay();
     ShowSensitivity();
     ShowNoteDirection();
@@ -192,6 +170,26 @@ void SettingController::OnEnable() {
     if (refreshed_) return;
     refreshed_ = true;
     RefreshView();
+}
+
+void SettingController::AddSwitchRow(engine::Object* row, SettingSwitch setting) {
+    engine::RectTransform* holder = engine::RectTransform::Create("Switch", row);
+    holder->anchorMin = holder->anchorMax = {1, 0.5f};
+    holder->pivot = {1, 0.5f};
+    holder->anchoredPosition = {-14, 0};
+    holder->sizeDelta = {76, 40};
+    auto* hit = holder->object()->AddComponent<engine::Image>();
+    hit->color = engine::Color(1, 1, 1, 0);
+    auto* box = holder->object()->AddComponent<CheckBoxAnimation>();
+    box->enable = SwitchFace(holder->object(), "On", true);
+    box->disable = SwitchFace(holder->object(), "Off", false);
+    checkBoxes[static_cast<size_t>(setting)] = box;
+    auto* button = holder->object()->AddComponent<engine::Button>();
+    button->transition = engine::Selectable::Transition::None;
+    button->onClick.AddSceneListener([box, this, setting] {
+        box->Toggle();
+        Flip(setting);
+    });
 }
 
 SettingController* SettingController::CreatePanel(engine::Object* parent) {
@@ -204,17 +202,6 @@ SettingController* SettingController::CreatePanel(engine::Object* parent) {
 
     engine::RectTransform* title = TopRect(panel->object(), "Title", 70, {460, 56});
     Label(title->object(), "Text", "SETTINGS", 36, engine::Alignment::Center, kGold)->bold = true;
-
-    // Member handlers in the order of kSwitches.
-    using Handler = void (SettingController::*)();
-    static constexpr std::array<Handler, 12> kHandlers{
-        &SettingController::OnSfxClick,           &SettingController::OnBgMusicClick,
-        &SettingController::OnVibrationClick,     &SettingController::OnDisPlayOpNoteClick,
-        &SettingController::OnShowRatingClick,    &SettingController::OnShowComboClick,
-        &SettingController::OnShowNoteSplashClick, &SettingController::OnShowFlashLightClick,
-        &SettingController::OnShowFPSClick,       &SettingController::OnShowSongLengthClick,
-        &SettingController::OnShowHUDClick,      &SettingController::OnGunSFXClick,
-    };
 
     int rowIndex = 0;
     auto newRow = [&](const char* name, const std::string& words) {
@@ -235,45 +222,24 @@ SettingController* SettingController::CreatePanel(engine::Object* parent) {
         return row->object();
     };
 
-    for (size_t i = 0; i < kSwitches.size(); ++i) {
-        engine::Object* row = newRow(kSwitches[i].key, kSwitches[i].label);
-        engine::RectTransform* holder = engine::RectTransform::Create("Switch", row);
-        holder->anchorMin = holder->anchorMax = {1, 0.5f};
-        holder->pivot = {1, 0.5f};
-        holder->anchoredPosition = {-14, 0};
-        holder->sizeDelta = {76, 40};
-        auto* hit = holder->object()->AddComponent<engine::Image>();
-        hit->color = engine::Color(1, 1, 1, 0);
-        auto* box = holder->object()->AddComponent<CheckBoxAnimation>();
-        box->enable = SwitchFace(holder->object(), "On", true);
-        box->disable = SwitchFace(holder->object(), "Off", false);
-        controller->checkBoxes[i] = box;
-        auto* button = holder->object()->AddComponent<engine::Button>();
-        button->transition = engine::Selectable::Transition::None;
-        const Handler handler = kHandlers[i];
-        button->onClick.AddSceneListener([box, controller, handler] {
-            box->Toggle();
-            (controller->*handler)();
-        });
-    }
+    for (const SettingsModel::Switch& row : SettingsModel::kSwitches)
+        controller->AddSwitchRow(newRow(row.label, row.label), row.setting);
 
-    auto stepper = [&](const char* name, const std::string& words, Handler minus, Handler plus) {
-        engine::Object* row = newRow(name, words);
-        SmallButton(row, "Plus", -14, {44, 38}, "+")->onClick.AddSceneListener([controller, plus] { (controller->*plus)(); });
-        engine::RectTransform* value = engine::RectTransform::Create("Value", row);
+    for (const StepperRow& row : kSteppers) {
+        engine::Object* holder = newRow(row.name, row.label);
+        SmallButton(holder, "Plus", -14, {44, 38}, "+")->onClick.AddSceneListener([controller, plus = row.plus] {
+            (controller->*plus)();
+        });
+        engine::RectTransform* value = engine::RectTransform::Create("Value", holder);
         value->anchorMin = value->anchorMax = {1, 0.5f};
         value->pivot = {1, 0.5f};
         value->anchoredPosition = {-62, 0};
         value->sizeDelta = {92, 38};
-        engine::Text* valueText = Label(value->object(), "Text", "", 22, engine::Alignment::Center, kGold);
-        SmallButton(row, "Minus", -158, {44, 38}, "-")->onClick.AddSceneListener([controller, minus] { (controller->*minus)(); });
-        return valueText;
-    };
-    controller->txtDelayTime = stepper("NoteDelay", "Note delay", &SettingController::OnMinusDelayTime,
-                                       &SettingController::OnAddDelayTime);
-    controller->txtLumboPlayerSensitivity =
-        stepper("Sensitivity", "Ball sensitivity", &SettingController::OnMinusLumboPlayerSensitivity,
-                &SettingController::OnAddLumboePlayerSensitivity);
+        controller->*row.value = Label(value->object(), "Text", "", 22, engine::Alignment::Center, kGold);
+        SmallButton(holder, "Minus", -158, {44, 38}, "-")->onClick.AddSceneListener([controller, minus = row.minus] {
+            (controller->*minus)();
+        });
+    }
 
     engine::Object* directionRow = newRow("NoteDirection", "Note direction");
     engine::Button* direction = SmallButton(directionRow, "Direction", -14, {188, 38}, "");

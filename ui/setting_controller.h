@@ -1,13 +1,16 @@
 #pragma once
-// The player's settings and the panel that changes them. Every setting is read
-// fresh from the preferences on each access, so level play and the other
-// screens ask here directly; the panel writes through the same calls. A switch
-// is stored as 1 or 0 and reads as on above 0; an absent key is its default.
+// The settings panel, and the calls level play and the menus read the
+// player's settings through. What is stored, its defaults and when it is
+// saved are the settings model's (ui/settings_model.h); the panel draws one
+// row per switch of the model's table, then the note-delay and sensitivity
+// steppers and the note-direction button, and adds what a change does to
+// the sound, the vibration and the texts.
 #include <array>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "ui/settings_model.h"
 
 namespace engine {
 class Object;
@@ -15,63 +18,13 @@ class Text;
 }  // namespace engine
 class CheckBoxAnimation;
 
-enum class SettingSwitch {
-    SfxOn,
-    BgMusicOn,
-    Vibration,
-    DisplayOpNote,
-    ShowRating,
-    ShowCombo,
-    ShowNoteSplash,
-    FlashLightEnable,
-    ShowFPS,
-    ShowSongLength,
-    ShowHUD,
-    GunSFXOn,
-};
-
 class SettingController : public engine::Component {
 public:
-    struct SwitchRow {
-        SettingSwitch setting;
-        const char* key;
-        const char* label;  // on the panel
-        bool defaultOn;
-    };
-    // The frame counter is for whoever measures: on in a debug build, else only when switched on.
-#ifdef NDEBUG
-    static constexpr bool kFrameCounterByDefault = false;
-#else
-    static constexpr bool kFrameCounterByDefault = true;
-#endif
-    // Every other switch defaults to on.
-    static constexpr std::array<SwitchRow, 12> kSwitches{{
-        {SettingSwitch::SfxOn, "isSfxOn", "Sound effects", true},
-        {SettingSwitch::BgMusicOn, "isBgMusicOn", "Music", true},
-        {SettingSwitch::Vibration, "isVibration", "Vibration", true},
-        {SettingSwitch::DisplayOpNote, "isDisplayOpNote", "Opponent notes", true},
-        {SettingSwitch::ShowRating, "is_show_rating", "Hit ratings", true},
-        {SettingSwitch::ShowCombo, "is_show_combo", "Combo", true},
-        {SettingSwitch::ShowNoteSplash, "is_show_note_splash", "Note splashes", true},
-        {SettingSwitch::FlashLightEnable, "IsFlashLightEnable", "Flashing lights", true},
-        {SettingSwitch::ShowFPS, "is_show_fps", "Frame counter", kFrameCounterByDefault},
-        {SettingSwitch::ShowSongLength, "is_show_song_length", "Song length", true},
-        {SettingSwitch::ShowHUD, "is_show_hud", "HUD", true},
-        {SettingSwitch::GunSFXOn, "isGunSFXOn", "Gun sounds", true},
-    }};
-    static constexpr const char* kTimeNoteDelayKey = "timeNoteDelay";
-    static constexpr const char* kPlayerSensitivityKey = "player_sensitivity";
-    static constexpr const char* kCurrentNoteDirectionKey = "currentNoteDirection";
-    // The ball-hop mode's own steering default.
-    static constexpr float kDefaultPlayerSensitivity = 2.7f;
+    static constexpr bool kFrameCounterByDefault = SettingsModel::kFrameCounterByDefault;
     static constexpr float kDelayStepMs = 50;
-    static constexpr float kMinSensitivity = 0.5f;
-    static constexpr float kMaxSensitivity = 10;
 
-    static const SwitchRow& RowOf(SettingSwitch setting);
-    static bool Get(SettingSwitch setting);
-    // Written at once, saved with the store.
-    static void Set(SettingSwitch setting, bool on);
+    static bool Get(SettingSwitch setting) { return SettingsModel::Get(setting); }
+    static void Set(SettingSwitch setting, bool on) { SettingsModel::Set(setting, on); }
 
     static bool isSfxOn() { return Get(SettingSwitch::SfxOn); }
     static bool isBgMusicOn() { return Get(SettingSwitch::BgMusicOn); }
@@ -91,26 +44,21 @@ public:
     static bool IsShowComboStatus() { return IsShowCombo() && IsShowHUD(); }
     static bool IsShowFPSStatus() { return IsShowFPS() && IsShowHUD(); }
 
-    // The player's note delay in milliseconds (0); it may go below 0.
-    static float timeNoteDelay();
-    static void SetTimeNoteDelay(float ms);
-    // The ball's steering factor (2.7).
-    static float PlayerSensitivity();
-    static void SetPlayerSensitivity(float value);
-    // 0 falling notes, 1 rising notes (the global default).
-    static int CurrentNoteDirection();
-    static void SetCurrentNoteDirection(int direction);
-
-    // One step up or down, kept within 0.5 and 10 at one decimal.
-    static float StepSensitivity(float current, bool up);
+    static float timeNoteDelay() { return SettingsModel::timeNoteDelay(); }
+    static void SetTimeNoteDelay(float ms) { SettingsModel::SetTimeNoteDelay(ms); }
+    static float PlayerSensitivity() { return SettingsModel::PlayerSensitivity(); }
+    static void SetPlayerSensitivity(float value) { SettingsModel::SetPlayerSensitivity(value); }
+    static int CurrentNoteDirection() { return SettingsModel::CurrentNoteDirection(); }
+    static void SetCurrentNoteDirection(int direction) { SettingsModel::SetCurrentNoteDirection(direction); }
     // The shortest text that reads back as the value ("2.8", "-50").
     static std::string FormatNumber(float value);
 
-    // Switches vibration on or off as stored; the home scene runs it at start.
+    // Switches vibration on or off as stored, after carrying over what older builds stored;
+    // the home scene runs it at start.
     static void ApplySetting();
 
     // The panel.
-    std::array<engine::Handle<CheckBoxAnimation>, 12> checkBoxes;  // in kSwitches order
+    std::array<engine::Handle<CheckBoxAnimation>, SettingsModel::kSwitches.size()> checkBoxes;  // in SettingSwitch order
     engine::Handle<engine::Text> txtDelayTime;
     engine::Handle<engine::Text> txtLumboPlayerSensitivity;
     engine::Handle<engine::Text> txtNoteDirection;
@@ -144,6 +92,8 @@ public:
 private:
     // The stored value turned over, then what the switch changes.
     void Flip(SettingSwitch setting);
+    // A switch row of the panel.
+    void AddSwitchRow(engine::Object* row, SettingSwitch setting);
     void ShowDelay();
     void ShowSensitivity();
     void ShowNoteDirection();

@@ -2,146 +2,109 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 using GC = GameConstants;
 
 namespace {
 
-struct IntRow {
-    const char* name;
-    int* field;
-    int want;
-};
-struct FloatRow {
-    const char* name;
-    float* field;
-    float want;
-};
-
-const IntRow kInts[] = {
-    {"CUSTOM_SONG_NOTES_PER_TURN", &GC::CUSTOM_SONG_NOTES_PER_TURN, 16},
-    {"NUMBER_BEATS_CHANGE_FOCUS", &GC::NUMBER_BEATS_CHANGE_FOCUS, 4},
-    {"DEFAULT_MAX_HEALTH", &GC::DEFAULT_MAX_HEALTH, 30},
-    {"HEALTH_INCREASE_AMOUNT", &GC::HEALTH_INCREASE_AMOUNT, 1},
-    {"HEALTH_DECREASE_AMOUNT", &GC::HEALTH_DECREASE_AMOUNT, 2},
-    {"MAX_HP_LOSS_LONG_NOTE", &GC::MAX_HP_LOSS_LONG_NOTE, 3},
-    {"MAX_REVIVAL", &GC::MAX_REVIVAL, 2},
-    {"MAX_LAUNCHES_FOR_FREE_REVIVAL", &GC::MAX_LAUNCHES_FOR_FREE_REVIVAL, 3},
-    {"MAX_SONG_TIME_FOR_FREE_REVIVAL", &GC::MAX_SONG_TIME_FOR_FREE_REVIVAL, 10},
-    {"REPLAY_DIALOG_TYPE", &GC::REPLAY_DIALOG_TYPE, 1},
-    {"IS_OPPONENT_NOTE_IN_TUTORIAL", &GC::IS_OPPONENT_NOTE_IN_TUTORIAL, 1},
-    {"IS_SHOW_CHARACTER", &GC::IS_SHOW_CHARACTER, 1},
-    {"DEFAULT_DIFFICULT_MODE", &GC::DEFAULT_DIFFICULT_MODE, 1},
-    {"DEFAULT_NOTE_DIRECTION", &GC::DEFAULT_NOTE_DIRECTION, 0},
-    {"NUMBER_ADS_TO_UNLOCK_SONG", &GC::NUMBER_ADS_TO_UNLOCK_SONG, 3},
-    {"NUMBER_STARS_TO_UNLOCK_SONG", &GC::NUMBER_STARS_TO_UNLOCK_SONG, 3},
-    {"CAN_UNLOCK_SONG_IN_STORY_MODE", &GC::CAN_UNLOCK_SONG_IN_STORY_MODE, 0},
-    {"MAX_LAST_SONGS_UNLOCK", &GC::MAX_LAST_SONGS_UNLOCK, 2},
-    {"SONG_STATUS_SETUP_VERSION", &GC::SONG_STATUS_SETUP_VERSION, 16},
-    {"DEFAULT_SONG_DATA_VERSION", &GC::DEFAULT_SONG_DATA_VERSION, 5},
-    {"DEFAULT_NUMBER_SONG_CLIENT", &GC::DEFAULT_NUMBER_SONG_CLIENT, 40},
-    {"DEFAULT_SCORE_STAR_1", &GC::DEFAULT_SCORE_STAR_1, 10},
-    {"DEFAULT_SCORE_STAR_2", &GC::DEFAULT_SCORE_STAR_2, 20},
-    {"DEFAULT_SCORE_STAR_3", &GC::DEFAULT_SCORE_STAR_3, 1000},
-    {"MAX_WEEK_IN_GAME", &GC::MAX_WEEK_IN_GAME, 100000},
-    {"WEEK_SORT_ORDER", &GC::WEEK_SORT_ORDER, 123456789},
-    {"TWO_DRAVIK_MODE_UNLOCK_WEEK", &GC::TWO_DRAVIK_MODE_UNLOCK_WEEK, 5},
-    {"NOTE_UP_MODE_UNLOCK_WEEK", &GC::NOTE_UP_MODE_UNLOCK_WEEK, 3},
-    {"CHALLENGE_MODE_UNLOCK_WEEK", &GC::CHALLENGE_MODE_UNLOCK_WEEK, 7},
-    {"LUMBO_MODE_UNLOCK_WEEK", &GC::LUMBO_MODE_UNLOCK_WEEK, 7},
-    {"SHOOTING_MODE_UNLOCK_WEEK", &GC::SHOOTING_MODE_UNLOCK_WEEK, 9},
-    {"TWO_DRAVIK_TOTAL_NOTE_SCORE", &GC::TWO_DRAVIK_TOTAL_NOTE_SCORE, 200},
-    {"TWO_DRAVIK_BASE_SCORE", &GC::TWO_DRAVIK_BASE_SCORE, 50},
-    {"MIN_SONGS_PLAYED_FOR_ADS", &GC::MIN_SONGS_PLAYED_FOR_ADS, 0},
-    {"TIME_BETWEEN_ADS_SHORT", &GC::TIME_BETWEEN_ADS_SHORT, 5},
-    {"TIME_BETWEEN_ADS_LONG", &GC::TIME_BETWEEN_ADS_LONG, 60},
-    {"MIN_LAUNCHES_FOR_LOADING_ADS", &GC::MIN_LAUNCHES_FOR_LOADING_ADS, 2},
-    {"TIME_BETWEEN_APP_OPEN_ADS", &GC::TIME_BETWEEN_APP_OPEN_ADS, 10},
-    {"TIME_WAIT_LOAD_APP_OPEN_ADS", &GC::TIME_WAIT_LOAD_APP_OPEN_ADS, 5},
-    {"MAX_APP_OPEN_ADS_PER_SESSION", &GC::MAX_APP_OPEN_ADS_PER_SESSION, 1},
-    {"IS_BANNER_IN_GAME", &GC::IS_BANNER_IN_GAME, 0},
-    {"NUMBER_LEVELS_SHOW_BANNER_IN_GAME", &GC::NUMBER_LEVELS_SHOW_BANNER_IN_GAME, 20},
-    {"IS_SHOW_PROMO_BANNER", &GC::IS_SHOW_PROMO_BANNER, 1},
-    {"PROMO_BANNER_SOURCE", &GC::PROMO_BANNER_SOURCE, 0},
-    {"IS_GET_BANNER_FROM_REMOTE_CONFIG", &GC::IS_GET_BANNER_FROM_REMOTE_CONFIG, 0},
-    {"IS_CALL_API", &GC::IS_CALL_API, 0},
-    {"IS_USE_BACKUP_SERVER", &GC::IS_USE_BACKUP_SERVER, 0},
-    {"IS_REQUIRE_NETWORK_TO_PLAY", &GC::IS_REQUIRE_NETWORK_TO_PLAY, 0},
-    {"IS_SHOW_CHARACTER_SELECT", &GC::IS_SHOW_CHARACTER_SELECT, 1},
-    {"IS_GO_TO_GAME_FIRST_TIME", &GC::IS_GO_TO_GAME_FIRST_TIME, 1},
-    {"REMOTE_VALUE_MNBGEN", &GC::REMOTE_VALUE_MNBGEN, 16},
-    {"REMOTE_VALUE_NTPGCSRATE", &GC::REMOTE_VALUE_NTPGCSRATE, 2},
-};
-
-const FloatRow kFloats[] = {
-    {"DEFAULT_BOX_SPEED", &GC::DEFAULT_BOX_SPEED, 6.25f},
-    {"TWO_DRAVIK_DEFAULT_BOX_SPEED", &GC::TWO_DRAVIK_DEFAULT_BOX_SPEED, 5},
-    {"DEFAULT_BOX_SIZE", &GC::DEFAULT_BOX_SIZE, 1.6f},
-    {"BOX_TOUCH_OFFSET", &GC::BOX_TOUCH_OFFSET, 1.5f},
-    {"MAX_MULTIPLIER_TOUCH_AREA", &GC::MAX_MULTIPLIER_TOUCH_AREA, 2},
-    {"LINE_POS_Y", &GC::LINE_POS_Y, -2.9f},
-    {"P_LINE_POS_Y", &GC::P_LINE_POS_Y, 3.8f},
-    {"TWO_DRAVIK_LINE_POS_Y", &GC::TWO_DRAVIK_LINE_POS_Y, 4.2f},
-    {"SHOOTING_LINE_POS_Y", &GC::SHOOTING_LINE_POS_Y, -2.2f},
-    {"MAX_CAMERA_ASPECT", &GC::MAX_CAMERA_ASPECT, 0.6f},
-    {"DELAY_TIME_PLAY_MUSIC", &GC::DELAY_TIME_PLAY_MUSIC, 0.05f},
-    {"DELAY_TIME_DEFAULT", &GC::DELAY_TIME_DEFAULT, 0.175f},
-    {"MIN_TIME_SHOW_OPPONENT_NOTE", &GC::MIN_TIME_SHOW_OPPONENT_NOTE, 0.5f},
-    {"MIN_TIME_BETWEEN_TWO_NOTES", &GC::MIN_TIME_BETWEEN_TWO_NOTES, 0.01f},
-    {"MIN_TIME_CHANGE_FOCUS", &GC::MIN_TIME_CHANGE_FOCUS, 1},
-    {"MIN_DISTANCE_CHANGE_FOCUS", &GC::MIN_DISTANCE_CHANGE_FOCUS, 1},
-    {"TWO_DRAVIK_MIN_TIME_CHANGE_FOCUS", &GC::TWO_DRAVIK_MIN_TIME_CHANGE_FOCUS, 0.5f},
-    {"TWO_DRAVIK_MIN_DISTANCE_CHANGE_FOCUS", &GC::TWO_DRAVIK_MIN_DISTANCE_CHANGE_FOCUS, 0.5f},
-    {"TIME_MUSIC_REWIND_ON_REVIVAL", &GC::TIME_MUSIC_REWIND_ON_REVIVAL, 2},
-    {"TIME_UNDEAD_AFTER_REVIVAL", &GC::TIME_UNDEAD_AFTER_REVIVAL, 3},
-    {"BOOST_HEALTH_RATE", &GC::BOOST_HEALTH_RATE, 2},
-    {"BOOST_SPEED_DOWN_RATE", &GC::BOOST_SPEED_DOWN_RATE, 0.8f},
-    {"BOOST_SPEED_UP_RATE", &GC::BOOST_SPEED_UP_RATE, 2},
-    {"REMOTE_VALUE_MTSMN", &GC::REMOTE_VALUE_MTSMN, 0.035f},
-    {"REMOTE_VALUE_MTMNCL", &GC::REMOTE_VALUE_MTMNCL, 0.08f},
-};
-
-void ExpectColor(const char* name, engine::Color c, float r, float g, float b) {
-    SCOPED_TRACE(name);
-    EXPECT_FLOAT_EQ(c.r, r / 255.0f);
-    EXPECT_FLOAT_EQ(c.g, g / 255.0f);
-    EXPECT_FLOAT_EQ(c.b, b / 255.0f);
-    EXPECT_FLOAT_EQ(c.a, 1);
+// A value no default holds, to see the reset bring each one back.
+template <class T>
+T Scribbled() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return true;  // both switches start off
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return static_cast<T>(-77);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return "scribbled";
+    } else if constexpr (std::is_same_v<T, engine::Color>) {
+        return engine::Color(0.25f, 0.5f, 0.75f, 0.5f);
+    } else if constexpr (std::is_same_v<T, engine::Vec3>) {
+        return engine::Vec3{-7, -7, -7};
+    } else {
+        T rows{};
+        for (auto& row : rows) row = {-7, -7};
+        return rows;
+    }
 }
 
-void ExpectEveryDefault() {
-    for (const IntRow& row : kInts) EXPECT_EQ(*row.field, row.want) << row.name;
-    for (const FloatRow& row : kFloats) EXPECT_FLOAT_EQ(*row.field, row.want) << row.name;
-    EXPECT_FALSE(GC::IS_TEST_MODE);
-    EXPECT_FALSE(GC::IS_DEBUG_MODE);
-    EXPECT_EQ(GC::DEFAULT_LAST_SONG_ID, "");
-    EXPECT_EQ(GC::DEFAULT_GUN_ID, "gun-1");
-    EXPECT_EQ(GC::COUNTRY_NOTICE_CONTACT_ADMIN, "CN");
-    EXPECT_EQ(GC::STORE_URL, std::string(GC::kStorePage) + GC::kApplicationId);
-    EXPECT_EQ(GC::ADS_TO_UNLOCK_TABLE, (std::array<std::array<int, 2>, 3>{{{1, 1}, {1, 2}, {99999, 3}}}));
-    EXPECT_EQ(GC::STARS_TO_UNLOCK_TABLE, (std::array<std::array<int, 2>, 2>{{{1, 1}, {99999, 3}}}));
-    ExpectColor("MAIN_COLOR", GC::MAIN_COLOR, 160, 221, 255);
-    ExpectColor("DISABLED_COLOR", GC::DISABLED_COLOR, 107, 107, 107);
-    ExpectColor("BUTTON_COLOR", GC::BUTTON_COLOR, 0, 0, 0);
-    // Channels above 1 are kept.
-    ExpectColor("BRIGHT_COLOR", GC::BRIGHT_COLOR, 300, 291, 365);
-    ExpectColor("DARK_COLOR", GC::DARK_COLOR, 20, 151, 145);
-}
+// Every value as the program started with it, walked through the one list.
+struct StartValues {
+#define GC_REMOTE(type, name, key, rule, ...) type name = GC::name;
+#define GC_LOCAL(type, name, ...) type name = GC::name;
+#include "foundation/game_constants.inc"
+#undef GC_REMOTE
+#undef GC_LOCAL
+};
 
-TEST(GameConstants, EveryDefaultHoldsAtStart) { ExpectEveryDefault(); }
-
-TEST(GameConstants, ResetBringsEveryDefaultBack) {
-    for (const IntRow& row : kInts) *row.field = -77;
-    for (const FloatRow& row : kFloats) *row.field = -77;
-    GC::IS_TEST_MODE = GC::IS_DEBUG_MODE = true;
-    GC::DEFAULT_LAST_SONG_ID = GC::DEFAULT_GUN_ID = GC::COUNTRY_NOTICE_CONTACT_ADMIN = GC::STORE_URL = "x";
-    GC::ADS_TO_UNLOCK_TABLE = {};
-    GC::STARS_TO_UNLOCK_TABLE = {};
-    GC::MAIN_COLOR = GC::DISABLED_COLOR = GC::BUTTON_COLOR = GC::BRIGHT_COLOR = GC::DARK_COLOR = engine::Color::Clear();
-    GC::COLOR_SHADE_OFFSET = {};
+TEST(GameConstants, ResetBringsBackEveryValueTheProgramStartedWith) {
+    const StartValues start;
+    int fields = 0;
+#define GC_REMOTE(type, name, ...) GC_LOCAL(type, name)
+#define GC_LOCAL(type, name, ...)                                        \
+    GC::name = Scribbled<type>();                                        \
+    EXPECT_FALSE(GC::name == start.name) << #name " starts scribbled";  \
+    ++fields;
+#include "foundation/game_constants.inc"
+#undef GC_LOCAL
     GC::ResetToDefaults();
-    ExpectEveryDefault();
+#define GC_LOCAL(type, name, ...) EXPECT_TRUE(GC::name == start.name) << #name;
+#include "foundation/game_constants.inc"
+#undef GC_LOCAL
+#undef GC_REMOTE
+    EXPECT_GT(fields, 90);
+}
+
+TEST(GameConstants, TheDerivedStartValues) {
+    // The shades are MAIN_COLOR moved by the offset, channels above 1 kept.
+    EXPECT_FLOAT_EQ(GC::BRIGHT_COLOR.r, 300 / 255.0f);
+    EXPECT_FLOAT_EQ(GC::BRIGHT_COLOR.b, 365 / 255.0f);
+    EXPECT_FLOAT_EQ(GC::DARK_COLOR.g, 151 / 255.0f);
+    EXPECT_FLOAT_EQ(GC::DARK_COLOR.a, 1);
+    EXPECT_EQ(GC::STORE_URL, std::string(GC::kStorePage) + GC::kApplicationId);
+    // Every week is offered and the story runs in its own order until the remote values say otherwise.
+    EXPECT_EQ(GC::MAX_WEEK_IN_GAME, 100000);
+    EXPECT_EQ(GC::WEEK_SORT_ORDER, 123456789);
+}
+
+TEST(GameConstants, EachRemoteRowTunesItsOwnField) {
+    std::set<std::string> keys;
+    std::set<const void*> fields;
+    for (const GC::Tuning& row : GC::RemoteTunings()) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(keys.insert(row.key).second) << "one key, one value";
+        EXPECT_TRUE(fields.insert(std::visit([](auto* f) -> const void* { return f; }, row.field)).second);
+    }
+    EXPECT_EQ(keys.size(), 67u) << "the service's keys";
+}
+
+TEST(GameConstants, EachRuleRefusesOnlyWhatWouldBreakPlay) {
+    using R = GC::Rule;
+    struct Case {
+        R rule;
+        double value;
+        const char* why;  // null: taken
+    };
+    const Case cases[] = {
+        {R::Any, -1e9, nullptr},
+        {R::AboveZero, 0.001, nullptr},
+        {R::AboveZero, 0, "it must be above 0"},
+        {R::AboveZero, -5, "it must be above 0"},
+        {R::AtLeastOne, 1, nullptr},
+        {R::AtLeastOne, 0.99, "it must be at least 1"},
+        {R::NotNegative, 0, nullptr},
+        {R::NotNegative, -0.5, "it must not be negative"},
+        {R::Difficulty, 0, nullptr},
+        {R::Difficulty, 2, nullptr},
+        {R::Difficulty, 3, "it must be 0, 1 or 2"},
+        {R::Difficulty, -1, "it must be 0, 1 or 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const char* why = GC::WhyRefused(c.rule, c.value);
+        EXPECT_EQ(why ? std::string(why) : std::string(), c.why ? std::string(c.why) : std::string());
+    }
 }
 
 }  // namespace

@@ -22,77 +22,6 @@ namespace {
 
 using Field = std::variant<Color*, int*, float*, std::string*>;
 
-// Every remote key with the value it sets, in the order they are read.
-const std::pair<const char*, Field> kKeyTable[] = {
-    {"maColor", &GC::MAIN_COLOR},
-    {"disColor", &GC::DISABLED_COLOR},
-    {"brColor", &GC::BRIGHT_COLOR},
-    {"buColor", &GC::BUTTON_COLOR},
-    {"daColor", &GC::DARK_COLOR},
-    {"NATUSONG", &GC::NUMBER_ADS_TO_UNLOCK_SONG},
-    {"NSTUSONG", &GC::NUMBER_STARS_TO_UNLOCK_SONG},
-    {"NTPGCSADS", &GC::MIN_SONGS_PLAYED_FOR_ADS},
-    {"TBTAVIDEO", &GC::TIME_BETWEEN_ADS_SHORT},
-    {"TBTAVIDEO2", &GC::TIME_BETWEEN_ADS_LONG},
-    {"NTPGCSRATE", &GC::REMOTE_VALUE_NTPGCSRATE},
-    {"MNBGEN", &GC::REMOTE_VALUE_MNBGEN},
-    {"TPGSCSA", &GC::MIN_LAUNCHES_FOR_LOADING_ADS},
-    {"MAXHEL", &GC::DEFAULT_MAX_HEALTH},
-    {"MAXHLNC", &GC::MAX_HP_LOSS_LONG_NOTE},
-    {"HINSAM", &GC::HEALTH_INCREASE_AMOUNT},
-    {"HDCSAM", &GC::HEALTH_DECREASE_AMOUNT},
-    {"ISOPNINTU", &GC::IS_OPPONENT_NOTE_IN_TUTORIAL},
-    {"ISSHADSPU", &GC::IS_SHOW_PROMO_BANNER},
-    {"ISSHOWCHAR", &GC::IS_SHOW_CHARACTER},
-    {"ISBINGAME", &GC::IS_BANNER_IN_GAME},
-    {"ISUSEBSER", &GC::IS_USE_BACKUP_SERVER},
-    {"NUMBCFCHAR", &GC::NUMBER_BEATS_CHANGE_FOCUS},
-    {"MAXWSIGAME", &GC::MAX_WEEK_IN_GAME},
-    {"ISSHCHSELEC", &GC::IS_SHOW_CHARACTER_SELECT},
-    {"ISCLLAPI", &GC::IS_CALL_API},
-    {"SDWEEKSRT", &GC::WEEK_SORT_ORDER},
-    {"CTSBTCHPL", &GC::CUSTOM_SONG_NOTES_PER_TURN},
-    {"NUMLVSBING", &GC::NUMBER_LEVELS_SHOW_BANNER_IN_GAME},
-    {"NUMREVIVAL", &GC::MAX_REVIVAL},
-    {"REPLDLGTYPE", &GC::REPLAY_DIALOG_TYPE},
-    {"ISGBANNERFU", &GC::IS_GET_BANNER_FROM_REMOTE_CONFIG},
-    {"DGDMODE", &GC::DEFAULT_DIFFICULT_MODE},
-    {"DBSPEED", &GC::DEFAULT_BOX_SPEED},
-    {"DBSIZE", &GC::DEFAULT_BOX_SIZE},
-    {"DTPMUSIC", &GC::DELAY_TIME_PLAY_MUSIC},
-    {"DTCDEF", &GC::DELAY_TIME_DEFAULT},
-    {"MINTCF", &GC::MIN_TIME_CHANGE_FOCUS},
-    {"MINDCF", &GC::MIN_DISTANCE_CHANGE_FOCUS},
-    {"OBOXT", &GC::BOX_TOUCH_OFFSET},
-    {"LINEPOSY", &GC::LINE_POS_Y},
-    {"PLINEPOSY", &GC::P_LINE_POS_Y},
-    {"MINTSOAMN", &GC::MIN_TIME_SHOW_OPPONENT_NOTE},
-    {"MAXMTTAREA", &GC::MAX_MULTIPLIER_TOUCH_AREA},
-    {"TIMEPGFR", &GC::MAX_LAUNCHES_FOR_FREE_REVIVAL},
-    {"TIMEPSFR", &GC::MAX_SONG_TIME_FOR_FREE_REVIVAL},
-    {"TIMEUDAR", &GC::TIME_UNDEAD_AFTER_REVIVAL},
-    {"TIMEMRBAR", &GC::TIME_MUSIC_REWIND_ON_REVIVAL},
-    {"COUNTRYNCA", &GC::COUNTRY_NOTICE_CONTACT_ADMIN},
-    {"TBNAAAOA", &GC::TIME_BETWEEN_APP_OPEN_ADS},
-    {"TIMEWLAOA", &GC::TIME_WAIT_LOAD_APP_OPEN_ADS},
-    {"TIMEB2NCI", &GC::MIN_TIME_BETWEEN_TWO_NOTES},
-    {"CUSWPSM", &GC::CAN_UNLOCK_SONG_IN_STORY_MODE},
-    {"UNAB", &GC::PROMO_BANNER_SOURCE},
-    {"TDDBSPEED", &GC::TWO_DRAVIK_DEFAULT_BOX_SPEED},
-    {"TDLINEPY", &GC::TWO_DRAVIK_LINE_POS_Y},
-    {"TDMINTCF", &GC::TWO_DRAVIK_MIN_TIME_CHANGE_FOCUS},
-    {"TDMINDCF", &GC::TWO_DRAVIK_MIN_DISTANCE_CHANGE_FOCUS},
-    {"TDMUW", &GC::TWO_DRAVIK_MODE_UNLOCK_WEEK},
-    {"NUMUW", &GC::NOTE_UP_MODE_UNLOCK_WEEK},
-    {"CHMUW", &GC::CHALLENGE_MODE_UNLOCK_WEEK},
-    {"IGTSGIFT", &GC::IS_GO_TO_GAME_FIRST_TIME},
-    {"NTSAOD", &GC::MAX_APP_OPEN_ADS_PER_SESSION},
-    {"MTSMN", &GC::REMOTE_VALUE_MTSMN},
-    {"MTMNCL", &GC::REMOTE_VALUE_MTMNCL},
-    {"LBMUW", &GC::LUMBO_MODE_UNLOCK_WEEK},
-    {"SGMUW", &GC::SHOOTING_MODE_UNLOCK_WEEK},
-};
-
 class RemoteConfigTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -137,38 +66,44 @@ protected:
 };
 
 TEST_F(RemoteConfigTest, EveryKeySetsItsOwnValue) {
-    ASSERT_EQ(RemoteConfig::Keys().size(), std::size(kKeyTable));
+    // A value of its own for every key, so a key that reached another field shows.
+    auto valueFor = [](const GC::Tuning& row, int n) -> std::string {
+        if (std::holds_alternative<Color*>(row.field)) {
+            char hex[16];
+            std::snprintf(hex, sizeof hex, "#0102%02x", n & 0xff);
+            return hex;
+        }
+        if (std::holds_alternative<int*>(row.field)) return std::string(row.key) == "DGDMODE" ? "2" : std::to_string(1000 + n);
+        if (std::holds_alternative<float*>(row.field)) return std::to_string(n) + ".5";
+        return "KR,JP";
+    };
     std::string json = "{";
     int n = 0;
-    for (auto& [key, field] : kKeyTable) {
-        EXPECT_EQ(RemoteConfig::Keys()[n], key) << "read in table order";
-        EXPECT_LE(std::string(key).size(), RemoteConfig::kMaxKeyLength);
-        std::string value;
-        if (std::holds_alternative<Color*>(field)) value = "#0102" + std::string(n < 10 ? "0" : "") + std::to_string(n);
-        if (std::holds_alternative<int*>(field)) value = std::string(key) == "DGDMODE" ? "2" : std::to_string(1000 + n);
-        if (std::holds_alternative<float*>(field)) value = std::to_string(n) + ".5";
-        if (std::holds_alternative<std::string*>(field)) value = "KR,JP";
-        json += std::string(n ? "," : "") + "\"" + key + "\":\"" + value + "\"";
+    for (const GC::Tuning& row : GC::RemoteTunings()) {
+        EXPECT_LE(std::string(row.key).size(), RemoteConfig::kMaxKeyLength) << row.key;
+        json += std::string(n ? "," : "") + "\"" + row.key + "\":\"" + valueFor(row, n) + "\"";
         ++n;
     }
     Serve(json + "}");
     RemoteConfig* rc = Create();
+    LogCapture log;
     ASSERT_TRUE(Loaded(rc));
 
     n = 0;
-    for (auto& [key, field] : kKeyTable) {
-        SCOPED_TRACE(key);
-        if (auto* c = std::get_if<Color*>(&field)) {
-            EXPECT_EQ(**c, Color::FromRGBA8(1, 2, static_cast<uint8_t>(n / 10 * 16 + n % 10)));
-        } else if (auto* i = std::get_if<int*>(&field)) {
-            EXPECT_EQ(**i, std::string(key) == "DGDMODE" ? 2 : 1000 + n);
-        } else if (auto* f = std::get_if<float*>(&field)) {
+    for (const GC::Tuning& row : GC::RemoteTunings()) {
+        SCOPED_TRACE(row.key);
+        if (auto* c = std::get_if<Color*>(&row.field)) {
+            EXPECT_EQ(**c, Color::FromRGBA8(1, 2, static_cast<uint8_t>(n & 0xff)));
+        } else if (auto* i = std::get_if<int*>(&row.field)) {
+            EXPECT_EQ(**i, std::string(row.key) == "DGDMODE" ? 2 : 1000 + n);
+        } else if (auto* f = std::get_if<float*>(&row.field)) {
             EXPECT_FLOAT_EQ(**f, n + 0.5f);
-        } else if (auto* s = std::get_if<std::string*>(&field)) {
+        } else if (auto* s = std::get_if<std::string*>(&row.field)) {
             EXPECT_EQ(**s, "KR,JP");
         }
         ++n;
     }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0) << "nothing refused";
 }
 
 TEST_F(RemoteConfigTest, ValuesAreReadByTheirTypeWithTheCurrentValueAsFallback) {

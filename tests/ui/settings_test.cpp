@@ -10,11 +10,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
+#include "music/audio_manager2.h"
 #include "play/check_box_animation.h"
 #include "tests/support/engine_fixture.h"
 #include "ui/menu_audio.h"
 #include "ui/setting.h"
 #include "ui/setting_controller.h"
+#include "ui/settings_model.h"
 
 using engine::Prefs;
 
@@ -46,9 +48,10 @@ TEST_F(SettingsTest, AFreshInstallReadsEverySettingAtItsDefault) {
         bool (*read)();
         const char* key;
         bool byDefault;
+        bool volume = false;  // kept as the audio service's volume, not as 1 or 0
     } switches[] = {
-        {SettingController::isSfxOn, "isSfxOn", true},
-        {SettingController::isBgMusicOn, "isBgMusicOn", true},
+        {SettingController::isSfxOn, "SFX_VOLUME_KEY", true, true},
+        {SettingController::isBgMusicOn, "MUSIC_VOLUME_KEY", true, true},
         {SettingController::isVibration, "isVibration", true},
         {SettingController::isDisplayOpNote, "isDisplayOpNote", true},
         {SettingController::IsShowRating, "is_show_rating", true},
@@ -63,7 +66,11 @@ TEST_F(SettingsTest, AFreshInstallReadsEverySettingAtItsDefault) {
     for (const Case& c : switches) {
         EXPECT_EQ(c.read(), c.byDefault) << c.key;
         // Each reads its own key: turning it over there turns only that one over.
-        Prefs::SetInt(c.key, c.byDefault ? 0 : 1);
+        if (c.volume) {
+            Prefs::SetFloat(c.key, c.byDefault ? 0.0f : 0.5f);
+        } else {
+            Prefs::SetInt(c.key, c.byDefault ? 0 : 1);
+        }
         EXPECT_EQ(c.read(), !c.byDefault) << c.key;
         for (const Case& other : switches)
             if (other.key != c.key) {
@@ -140,13 +147,12 @@ TEST_F(SettingsTest, EachSwitchHandlerFlipsItsSettingAndDoesItsPart) {
         {&SettingController::OnGunSFXClick, SettingSwitch::GunSFXOn, nullptr},
     };
     for (const Case& c : cases) {
-        const char* key = SettingController::RowOf(c.setting).key;
+        const char* key = SettingsModel::RowOf(c.setting).key;
         // From its default (on, but for the frame counter), one click turns it over.
-        const bool start = SettingController::RowOf(c.setting).defaultOn;
+        const bool start = SettingsModel::RowOf(c.setting).defaultOn;
         heard.clear();
-        Prefs::Save();
         (panel->*c.click)();
-        EXPECT_EQ(Prefs::GetInt(key, -9), start ? 0 : 1) << key;
+        EXPECT_TRUE(Prefs::HasKey(key)) << key;
         EXPECT_EQ(SettingController::Get(c.setting), !start) << key;
         if (c.heardOff) {
             EXPECT_EQ(heard, std::vector<std::string>{c.heardOff}) << key;
@@ -156,10 +162,10 @@ TEST_F(SettingsTest, EachSwitchHandlerFlipsItsSettingAndDoesItsPart) {
         if (c.setting == SettingSwitch::Vibration) {
             EXPECT_FALSE(engine::Haptics::Get().enabled());
         }
-        // Only the flashing-lights switch is saved at once.
-        EXPECT_EQ(Prefs::HasUnsavedChanges(), c.setting != SettingSwitch::FlashLightEnable) << key;
+        // Every change is saved at once, so none is lost when the app is killed.
+        EXPECT_FALSE(Prefs::HasUnsavedChanges()) << key;
         (panel->*c.click)();
-        EXPECT_EQ(Prefs::GetInt(key, -9), start ? 1 : 0) << key;
+        EXPECT_EQ(SettingController::Get(c.setting), start) << key;
         if (c.setting == SettingSwitch::Vibration) {
             EXPECT_TRUE(engine::Haptics::Get().enabled());
         }
@@ -226,13 +232,14 @@ TEST_F(SettingsTest, ThePanelShowsTheStoredSettingsAndItsSwitchesWriteThem) {
     Prefs::SetFloat("timeNoteDelay", 150);
     SettingController* panel = Panel();
     Step();
-    for (size_t i = 0; i < SettingController::kSwitches.size(); ++i) {
-        CheckBoxAnimation* box = panel->checkBoxes[i].get();
+    for (const SettingsModel::Switch& row : SettingsModel::kSwitches) {
+        CheckBoxAnimation* box = panel->checkBoxes[static_cast<size_t>(row.setting)].get();
         ASSERT_NE(box, nullptr);
-        const bool on = SettingController::kSwitches[i].setting == SettingSwitch::ShowFPS
-                            ? SettingController::kFrameCounterByDefault
-                            : SettingController::kSwitches[i].setting != SettingSwitch::BgMusicOn;
-        EXPECT_EQ(box->isEnable, on) << SettingController::kSwitches[i].key;
+        // The music switch as an earlier build kept it.
+        const bool on = row.setting == SettingSwitch::ShowFPS ? SettingController::kFrameCounterByDefault
+                                                              : row.setting != SettingSwitch::BgMusicOn;
+        EXPECT_EQ(box->isEnable, on) << row.key;
+        EXPECT_NE(panel->object()->Find(row.label), nullptr) << "a row of its own";
         EXPECT_EQ(box->enable->activeSelf(), on);
         EXPECT_EQ(box->disable->activeSelf(), !on);
     }
@@ -246,9 +253,54 @@ TEST_F(SettingsTest, ThePanelShowsTheStoredSettingsAndItsSwitchesWriteThem) {
     EXPECT_TRUE(music->isEnable);
     EXPECT_TRUE(music->enable->activeSelf());
     EXPECT_TRUE(SettingController::isBgMusicOn());
+    EXPECT_FLOAT_EQ(AudioManager2::musicVolume(), AudioManager2::DEFAULT_MUSIC_VALUE) << "what the player hears";
     panel->checkBoxes[0]->object()->GetComponent<engine::Button>()->Press();
     EXPECT_FALSE(panel->checkBoxes[0]->isEnable);
     EXPECT_FALSE(SettingController::isSfxOn());
+    EXPECT_FLOAT_EQ(AudioManager2::sfxVolume(), 0);
+    EXPECT_FALSE(Prefs::HasKey("isSfxOn")) << "one fact per switch";
+}
+
+TEST_F(SettingsTest, TheSoundSwitchesAreTheVolumesThePlayerHears) {
+    struct Case {
+        const char* name;
+        float volume;        // below 0: unset
+        int old;             // what an earlier build kept beside it; below 0: nothing
+        bool on;
+        float heardAtStart;  // the volume once the settings are applied at start
+    } cases[] = {
+        {"fresh install", -1, -1, true, 0.5f},
+        {"switched off", 0, -1, false, 0},
+        {"a volume of its own", 0.8f, -1, true, 0.8f},
+        {"switched off by an earlier build", -1, 0, false, 0},
+        {"switched on by an earlier build", -1, 1, true, 0.5f},
+        {"the volume wins over the old key", 0.5f, 0, true, 0.5f},
+        {"both off", 0, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs::DeleteAll();
+        if (c.volume >= 0) Prefs::SetFloat("SFX_VOLUME_KEY", c.volume);
+        if (c.old >= 0) Prefs::SetInt("isSfxOn", c.old);
+        Prefs::Save();
+        EXPECT_EQ(SettingController::isSfxOn(), c.on);
+        SettingController::ApplySetting();
+        EXPECT_EQ(SettingController::isSfxOn(), c.on);
+        EXPECT_FLOAT_EQ(AudioManager2::sfxVolume(), c.heardAtStart);
+        EXPECT_FALSE(Prefs::HasUnsavedChanges());
+        if (c.old >= 0) {
+            EXPECT_EQ(Prefs::GetInt("isSfxOn", -9), c.old) << "nothing the player kept is thrown away";
+        }
+    }
+    // The music switch keeps its volume the same way.
+    Prefs::DeleteAll();
+    Prefs::SetInt("isBgMusicOn", 0);
+    EXPECT_FALSE(SettingController::isBgMusicOn());
+    SettingController::ApplySetting();
+    EXPECT_FLOAT_EQ(AudioManager2::musicVolume(), 0);
+    SettingController::Set(SettingSwitch::BgMusicOn, true);
+    EXPECT_FLOAT_EQ(AudioManager2::musicVolume(), AudioManager2::DEFAULT_MUSIC_VALUE);
+    EXPECT_EQ(Prefs::GetInt("isBgMusicOn", -9), 0) << "the old key is only read";
 }
 
 TEST_F(SettingsTest, ApplyingTheSettingsSetsTheVibration) {

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
@@ -5,6 +6,7 @@
 #include "engine/services/game_services.h"
 #include "engine/services/haptics.h"
 #include "engine/services/offline_game_services.h"
+#include "engine/services/sdl_haptics.h"
 #include "engine/services/unavailable_video_player.h"
 #include "engine/services/video_player.h"
 #include "tests/support/engine_fixture.h"
@@ -141,14 +143,40 @@ TEST_F(NativeServicesTest, HapticsHonourTheSwitchAndClampStrength) {
     EXPECT_EQ(h.played[1].first, 1.0f);
 }
 
+// Whether SDL sees a haptic device on this machine (a test machine normally has none).
+bool MachineHasHaptics() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
+    const bool any = SDL_NumHaptics() > 0;
+    SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    return any;
+}
+
 TEST_F(NativeServicesTest, SdlHapticsWithoutADeviceDoNothing) {
-    // Whatever this machine has, asking never fails.
+    if (MachineHasHaptics()) GTEST_SKIP() << "this machine has a haptic device";
+    Haptics::Set(nullptr);
+    LogCapture log;
     Haptics& h = Haptics::Get();
+    ASSERT_NE(dynamic_cast<SdlHaptics*>(&h), nullptr) << "SDL's haptics unless others were set";
+    EXPECT_FALSE(h.available());
     for (HapticStyle s : {HapticStyle::Light, HapticStyle::Medium, HapticStyle::Heavy}) h.Play(s);
     h.Rumble(0.5f, 10);
-    (void)h.available();
+    EXPECT_FALSE(h.available());
+    EXPECT_TRUE(h.enabled()) << "the player's switch is left alone";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    int looks = 0;
+    for (const auto& entry : log.Entries()) looks += entry.text.rfind("No haptics", 0) == 0;
+    EXPECT_LE(looks, 1) << "the device is looked for once";
+
+    // Replaced, it lets SDL's haptic subsystem go.
+    Haptics::Set(std::make_unique<CountingHaptics>());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_HAPTIC), 0u);
+    // Null goes back to a fresh SDL one on the next use, which asks quietly too.
     Haptics::Set(nullptr);
+    EXPECT_EQ(Haptics::Current(), nullptr);
     Haptics::Get().Rumble(1, 1);
+    EXPECT_NE(dynamic_cast<SdlHaptics*>(Haptics::Current()), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace
