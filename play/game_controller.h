@@ -22,7 +22,7 @@
 // The extra modes derive from it and replace only its virtual steps, each one
 // replaced by at least one mode: the first-frame and per-frame steps, the
 // destruction step, initGame, LoadGame, LoadTapArea, LoadLineSettings,
-// LoadCustomHealthBar, LoadCustomTimeBar, OnTapAreaLoaded,
+// LoadCustomHealthBar, LoadCustomTimeBar, OnTapAreaLoaded, OnTapAreaChanged,
 // OnStartAnimationsDone, OnMusicStarted, the Track* events, CreatePlayRecord,
 // PlayRecord, PushFinishedGameActivity, IsOpNoteSameWithPlayer, the lines
 // (ScaleLinesToCamera, SetPerfectArea, GetDefaultBoxPos, GetBoxsContainer,
@@ -223,6 +223,7 @@ public:
     void AddTick(MapData* map);
     void RemoveTick(MapData* map);
     void AllowActiveScene();
+    void countBoxInScreen() { ++boxInScreenCount; }
     void ToggleTestGroupNoteStatus() { isTestGroupNote = !isTestGroupNote; }
 
     // ---- The play record ----
@@ -365,6 +366,7 @@ protected:
     virtual void LoadLineSettings();
     virtual void OnStartAnimationsDone();
     virtual void OnTapAreaLoaded() {}
+    virtual void OnTapAreaChanged() {}
     virtual void OnMusicStarted() {}
     virtual void TrackLevelStart();
     virtual void TrackLevelComplete();

@@ -63,7 +63,8 @@ void GameController::HitNote(BoxBase* box) {
 void GameController::CloseTouch(BoxBase* box) {
     if (box->isOpponent) return;
     const bool isLong = box->IsLongNote();
-    AddScore(scoreKeeper.PointsFor({box->touchedState, isLong, box->TotalTouchedNotes()}, CurrentScoreRules()));
+    const ClosedTouch touch{box->touchedState, isLong, box->TotalTouchedNotes()};
+    AddScore(scoreKeeper.calculateScore(touch, CurrentScoreRules()));
     if (isLong)
         if (const int heal = health_rule::ForHold(BoxBase::calculateLength(box->heldLength)); heal > 0)
             ApplyHealth({static_cast<float>(heal), 0});

@@ -310,4 +310,5 @@ void GameController::ChangeTapArea(engine::Object* newTapArea) {
     if (isNoteDownToUp || isTwoDravikMode) swap(tTapArea2, listNoteTargetEffect);
     perfectArea = tTapArea;
     RememberRestingLines();
+    OnTapAreaChanged();
 }

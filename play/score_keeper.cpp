@@ -17,7 +17,7 @@ void ScoreKeeper::Missed() {
     combo = 0;
 }
 
-int ScoreKeeper::BonusFor(TouchedState state) const {
+int ScoreKeeper::GetScoreTouchedBonus(TouchedState state) const {
     switch (state) {
         case TouchedState::PERFECT: return combo + kPerfectPoints - 1;
         case TouchedState::GOOD: return kGoodPoints;
@@ -27,8 +27,8 @@ int ScoreKeeper::BonusFor(TouchedState state) const {
     return 0;
 }
 
-int ScoreKeeper::PointsFor(const ClosedTouch& touch, const ScoreRules& rules) const {
-    const int bonus = BonusFor(touch.state);
+int ScoreKeeper::calculateScore(const ClosedTouch& touch, const ScoreRules& rules) const {
+    const int bonus = GetScoreTouchedBonus(touch.state);
     if (touch.isLong) return touch.heldUnits + bonus + rules.difficulty;
     // A product such as 5 x 0.8 must give 4, not the 3 a float a hair below 4 would truncate to.
     return static_cast<int>(static_cast<float>(bonus + rules.difficulty + 1) * rules.boostSpeedRate + 1e-4f);

@@ -38,9 +38,9 @@ public:
     // A note let by, or a penalised wrong tap: counted, and the combo breaks.
     void Missed();
     // The judgement's bonus at the current combo.
-    int BonusFor(TouchedState state) const;
+    int GetScoreTouchedBonus(TouchedState state) const;
     // The points a closed touch is worth now.
-    int PointsFor(const ClosedTouch& touch, const ScoreRules& rules) const;
+    int calculateScore(const ClosedTouch& touch, const ScoreRules& rules) const;
 
     // Percent, two decimals truncated; 100 before anything was judged.
     float Accuracy() const;

@@ -13,7 +13,7 @@ TEST(ScoreKeeperTest, CountsComboAndFiguresFollowTheEventsInOrder) {
     ScoreKeeper keeper;
     for (TouchedState s : {TouchedState::PERFECT, TouchedState::PERFECT, TouchedState::GOOD}) keeper.Judged(s);
     EXPECT_EQ(keeper.combo, 3);
-    EXPECT_EQ(keeper.BonusFor(TouchedState::PERFECT), 3 + 2) << "a perfect adds the combo it reached";
+    EXPECT_EQ(keeper.GetScoreTouchedBonus(TouchedState::PERFECT), 3 + 2) << "a perfect adds the combo it reached";
     keeper.Missed();
     EXPECT_EQ(keeper.combo, 0) << "a miss breaks the combo";
     keeper.Judged(TouchedState::COOL);
@@ -97,7 +97,7 @@ TEST_F(ScoreTest, PointsOfAClosedTouch) {
         box->heldLength = std::max(0.0f, c.held);
         // The rules as the level reads them from the session.
         const ScoreRules rules{static_cast<int>(session->gameDifficultMode), session->GetBoostSpeedRate()};
-        EXPECT_EQ(keeper.PointsFor({c.state, box->IsLongNote(), box->TotalTouchedNotes()}, rules), c.points);
+        EXPECT_EQ(keeper.calculateScore({c.state, box->IsLongNote(), box->TotalTouchedNotes()}, rules), c.points);
     }
 }
 
