@@ -506,7 +506,6 @@ private:
     ObjectPool touchEffectPool;
     int boxInScreenCount = 0;
     float gameSpeed = 1;
-    engine::Handle<BoxBase> groupFirstBox;
     float currentTimeMusic = 0;
     int timeWaitBeforStart = 4;
     engine::Handle<engine::Object> gDefaultPerfectArea;
@@ -514,17 +513,23 @@ private:
     bool canTouchedNote = true;
     std::string mapInUseId;
     engine::Handle<VideoSiteVideoPlayer> activeVideoPlayer;
-    float lastPlayerNoteEnd = -10;
-    std::array<float, kLanes> laneLastTime{-10, -10, -10, -10};
-    std::array<float, kLanes> laneLastLength{-10, -10, -10, -10};
-    std::array<engine::Handle<BoxBase>, kLanes> laneLastBox;
     bool isTestGroupNote = false;
-    float onsetQueryTime = 0;
-    std::vector<RhythmData::Onset> onsets;
-    float minOnsetStrength = 0;
-    float maxOnsetStrength = 0;
     float lookAheadTime = 0;
-    engine::Handle<BoxBase> lastCreatedBox;
+    // What the spawner remembers between groups: the last box of each lane and of the field,
+    // the first of the group being made, and how far the custom song's onsets were read.
+    struct SpawnState {
+        float lastPlayerNoteEnd = -10;
+        std::array<float, kLanes> laneLastTime{-10, -10, -10, -10};
+        std::array<float, kLanes> laneLastLength{-10, -10, -10, -10};
+        std::array<engine::Handle<BoxBase>, kLanes> laneLastBox;
+        engine::Handle<BoxBase> lastCreatedBox;
+        engine::Handle<BoxBase> groupFirstBox;
+        float onsetQueryTime = 0;
+        std::vector<RhythmData::Onset> onsets;
+        float minOnsetStrength = 0;
+        float maxOnsetStrength = 0;
+        int nextBoxId = 0;  // box ids run apart from the note count, so chord copies get their own
+    } spawn_;
 
     std::shared_ptr<GamePlayRecord> playRecord_;
     engine::Handle<engine::Object> defaultTextEffect_;
@@ -550,7 +555,6 @@ private:
     bool setUp_ = false;
     // generationTime when the boxes began their travel ahead of the music; below 0 when none is under way.
     float travelStartGeneration_ = -1;
-    int nextBoxId_ = 0;  // box ids run apart from the note count, so chord copies get their own
     float restingLineY_[2] = {0, 0};  // downward, upward
     float touchLookBack_ = 0;         // world units the box moved since the touch being handled
     float moveAhead_ = 0;             // how far the container still moves this frame, while notes are made

@@ -30,7 +30,7 @@ void GameController::GenerateNote() {
     std::vector<BoxBase*> boxes;
     int k = 0;
     // Each group lines up with its own first box, whichever of its rows that turns out to be.
-    groupFirstBox.reset();
+    spawn_.groupFirstBox.reset();
     for (ChartRow& row : *group) ProcessRow(row, k, boxes);
     if (boxes.size() >= 3) LinkNeighbourBoxes(boxes);
 }
@@ -67,9 +67,9 @@ void GameController::ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& gr
     const bool isPlayer = (mustHit != swapped) != isDataSwap;
     bool shown = true;
     if (isPlayer) {
-        lastPlayerNoteEnd = start + length;
+        spawn_.lastPlayerNoteEnd = start + length;
     } else if (!isTwoDravikMode) {
-        shown = start - lastPlayerNoteEnd > GameConstants::MIN_TIME_SHOW_OPPONENT_NOTE &&
+        shown = start - spawn_.lastPlayerNoteEnd > GameConstants::MIN_TIME_SHOW_OPPONENT_NOTE &&
                 SettingController::isDisplayOpNote() &&
                 (songID != Song::TutorialId || GameConstants::IS_OPPONENT_NOTE_IN_TUTORIAL == 1);
     }
@@ -78,15 +78,15 @@ void GameController::ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& gr
     const int lane = noteId & 3;
     const auto l = static_cast<size_t>(lane);
     if (isPlayer && !special) {
-        if (start - laneLastTime[l] <= GameConstants::MIN_TIME_BETWEEN_TWO_NOTES ||
-            start < laneLastTime[l] + laneLastLength[l] - length) {
+        if (start - spawn_.laneLastTime[l] <= GameConstants::MIN_TIME_BETWEEN_TWO_NOTES ||
+            start < spawn_.laneLastTime[l] + spawn_.laneLastLength[l] - length) {
             ++noteCount;  // dropped, but it counts toward the level's notes
             ++k;
             return;
         }
     }
-    if (BoxBase* previous = laneLastBox[l].get();
-        previous && start < laneLastTime[l] + laneLastLength[l] && previous->IsLongNote() && isLong) {
+    if (BoxBase* previous = spawn_.laneLastBox[l].get();
+        previous && start < spawn_.laneLastTime[l] + spawn_.laneLastLength[l] && previous->IsLongNote() && isLong) {
         // The earlier long note ends where this one begins; never down to nothing.
         const float cut = (start - previous->noteStartTime) * boxSpeed;
         if (cut > GameConstants::DEFAULT_BOX_SIZE) previous->SetScaleBoxForLongNote(cut);
@@ -104,9 +104,9 @@ void GameController::ProcessRow(ChartRow& row, int& k, std::vector<BoxBase*>& gr
         k += 2;
     }
     if (isPlayer) {
-        laneLastTime[l] = start;
-        laneLastLength[l] = length;
-        laneLastBox[l] = box;
+        spawn_.laneLastTime[l] = start;
+        spawn_.laneLastLength[l] = length;
+        spawn_.laneLastBox[l] = box;
     }
 }
 
@@ -131,35 +131,35 @@ void GameController::GenerateCustomSongNote() {
     LevelController* session = Session();
     if (!music || !session || !session->customSongData || !music->CanGenerateNextNote()) return;
     const RhythmData& data = *session->customSongData;
-    onsets.clear();
+    spawn_.onsets.clear();
     beats.clear();
     // Onsets after the last query up to the look-ahead, so none is made twice.
     for (const auto& o : data.onsets)
-        if (o.time > onsetQueryTime && o.time <= lookAheadTime) onsets.push_back(o);
+        if (o.time > spawn_.onsetQueryTime && o.time <= lookAheadTime) spawn_.onsets.push_back(o);
     for (const auto& b : data.beats)
         if (b.time <= lookAheadTime) beats.push_back(b);
-    onsetQueryTime = lookAheadTime;
+    spawn_.onsetQueryTime = lookAheadTime;
     const int perTurn = GameConstants::CUSTOM_SONG_NOTES_PER_TURN;
     const int parity = perTurn > 0 ? (static_cast<int>(beats.size()) / perTurn) & 1 : 0;
     int index = 0;
-    for (const auto& onset : onsets) {
-        if (onset.strength < minOnsetStrength) minOnsetStrength = onset.strength;
-        const float candidate = std::max(maxOnsetStrength, onset.strength);
-        float range = candidate - minOnsetStrength;
+    for (const auto& onset : spawn_.onsets) {
+        if (onset.strength < spawn_.minOnsetStrength) spawn_.minOnsetStrength = onset.strength;
+        const float candidate = std::max(spawn_.maxOnsetStrength, onset.strength);
+        float range = candidate - spawn_.minOnsetStrength;
         if (range < 4) {
             range = 1;
-            maxOnsetStrength = minOnsetStrength + 1;
-        } else if (onset.strength > maxOnsetStrength) {
-            maxOnsetStrength = onset.strength;
+            spawn_.maxOnsetStrength = spawn_.minOnsetStrength + 1;
+        } else if (onset.strength > spawn_.maxOnsetStrength) {
+            spawn_.maxOnsetStrength = onset.strength;
         }
         const int laneValue = std::abs(static_cast<int>(onset.strength * 100 / range));
         const bool isPlayer = ((parity ^ (session->isSwapCharacter ? 1 : 0) ^ (isDataSwap ? 1 : 0)) == 0);
         const int noteId = parity == 0 ? laneValue % 4 : laneValue % 8;
         bool shown = true;
         if (isPlayer) {
-            lastPlayerNoteEnd = onset.time;
+            spawn_.lastPlayerNoteEnd = onset.time;
         } else if (!isTwoDravikMode) {
-            shown = onset.time - lastPlayerNoteEnd > GameConstants::MIN_TIME_SHOW_OPPONENT_NOTE &&
+            shown = onset.time - spawn_.lastPlayerNoteEnd > GameConstants::MIN_TIME_SHOW_OPPONENT_NOTE &&
                     SettingController::isDisplayOpNote() &&
                     (songID != Song::TutorialId || GameConstants::IS_OPPONENT_NOTE_IN_TUTORIAL == 1);
         }
@@ -198,21 +198,21 @@ BoxBase* GameController::CreateBox(float time, int num, float length, float spee
                                   : spawn.y - origin.y + ahead * boxSpeed;
     float z = spawn.z;
     if (noteCount != 0) z = stage && stage->videoPlayer ? -2.0f : 0.0f;
-    if (BoxBase* first = groupFirstBox.get()) y = first->transform().localPosition().y;
+    if (BoxBase* first = spawn_.groupFirstBox.get()) y = first->transform().localPosition().y;
     (void)index;
 
     ++noteCount;
-    box->initBox(++nextBoxId_, num, speed, length, {spawn.x - origin.x, y, z}, lane, noteId, !isPlayer, isShown, tag,
+    box->initBox(++spawn_.nextBoxId, num, speed, length, {spawn.x - origin.x, y, z}, lane, noteId, !isPlayer, isShown, tag,
                  time, noteId);
     box->setScaleBox(size, num);
     const int numNote = musicController ? musicController->levelData.numNote : 0;
     box->isLastBox = noteCount == numNote;
-    if (!groupFirstBox) groupFirstBox = box;
-    if (BoxBase* last = lastCreatedBox.get(); last && last != box) {
+    if (!spawn_.groupFirstBox) spawn_.groupFirstBox = box;
+    if (BoxBase* last = spawn_.lastCreatedBox.get(); last && last != box) {
         box->previousBox = last;
         last->nextBox = box;
     }
-    lastCreatedBox = box;
+    spawn_.lastCreatedBox = box;
     return box;
 }
 
@@ -251,10 +251,10 @@ engine::Object* GameController::GetSpecialBoxObject(int num, float size, int not
 ObjectPool& GameController::GetSpecialBoxPool(const std::string& key) { return specialBoxPoolHash[key]; }
 
 void GameController::ForgetBox(BoxBase* box) {
-    for (auto& last : laneLastBox)
+    for (auto& last : spawn_.laneLastBox)
         if (last.get() == box) last.reset();
-    if (groupFirstBox.get() == box) groupFirstBox.reset();
-    if (lastCreatedBox.get() == box) lastCreatedBox.reset();
+    if (spawn_.groupFirstBox.get() == box) spawn_.groupFirstBox.reset();
+    if (spawn_.lastCreatedBox.get() == box) spawn_.lastCreatedBox.reset();
 }
 
 void GameController::ForEachUsedBox(ObjectPool& pool, const std::function<void(BoxBase*)>& fn) {
