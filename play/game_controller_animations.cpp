@@ -18,7 +18,6 @@
 #include "services/ads_manager.h"
 #include "ui/dialog.h"
 
-
 namespace {
 
 constexpr const char* kBadAnimation = "Co animation null hoac khong hop le";

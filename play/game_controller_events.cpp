@@ -6,7 +6,6 @@
 #include "play/camera_focus.h"
 #include "play/chart_event_actions.h"
 
-
 BeatTickEvent* GameController::GetBeatEvent() {
     MusicController* music = musicController.get();
     return music ? &music->onBPMTick : nullptr;

@@ -6,7 +6,6 @@
 #include "play/game_ui.h"
 #include "services/ads_manager.h"
 
-
 void GameController::PauseGame() {
     // Only play, the countdown and a revival on its way back pause; a level that has ended stays ended.
     if (gameState != GameState::PLAYING && gameState != GameState::PREPARING &&

@@ -17,7 +17,6 @@
 #include "play/note_theme_data.h"
 #include "ui/image_animate.h"
 
-
 namespace {
 
 constexpr const char* kNoteSkinKey = "NOTE-InUseCharacter";
