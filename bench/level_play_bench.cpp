@@ -194,8 +194,8 @@ void BM_DenseLevelFrameWithAutoplay(benchmark::State& state) {
     state.counters["worst_ms"] = worst * 1000;
     state.counters["loop_mean_ms"] = totalLogic / static_cast<double>(frames) * 1000;
     state.counters["loop_worst_ms"] = worstLogic * 1000;
-    state.counters["perfect"] = level->perfectCount;
-    state.counters["missed"] = level->missCount;
+    state.counters["perfect"] = level->scoreKeeper.perfectCount;
+    state.counters["missed"] = level->scoreKeeper.missCount;
     state.counters["boxes_on_field"] = static_cast<double>(level->boxSquarePool.usedCount() +
                                                            level->boxSquareLongPool.usedCount());
 }

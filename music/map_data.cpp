@@ -8,8 +8,8 @@
 #include "foundation/level_controller.h"
 #include "music/audio_manager2.h"
 #include "music/character.h"
-#include "music/health_bar.h"
 #include "play/game_controller.h"
+#include "play/health_bar.h"
 
 namespace {
 

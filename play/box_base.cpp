@@ -5,12 +5,11 @@
 
 #include "engine/services/haptics.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
 #include "music/character.h"
 #include "music/event_handler.h"
-#include "music/health_bar.h"
 #include "music/map_data.h"
 #include "play/game_controller.h"
+#include "play/health_rule.h"
 #include "play/object_pool.h"
 #include "ui/image_animate.h"
 
@@ -96,17 +95,6 @@ int BoxBase::TotalTouchedNotes() const {
 int BoxBase::calculateLength(float length) {
     const int units = CeilUnits(length / GameConstants::DEFAULT_BOX_SIZE * 0.5f);
     return std::clamp(units, 1, std::max(1, GameConstants::MAX_HP_LOSS_LONG_NOTE));
-}
-
-int BoxBase::calculateScore() const {
-    const LevelController* session = LevelController::ins.get();
-    const int d = session ? static_cast<int>(session->gameDifficultMode) : static_cast<int>(DifficultMode::normal);
-    GameController* level = gameController.get();
-    const int bonus = level ? level->GetScoreTouchedBonus(touchedState) : 0;
-    if (IsLongNote()) return CeilUnits(heldLength / GameConstants::DEFAULT_BOX_SIZE) + bonus + d;
-    const float rate = session ? session->GetBoostSpeedRate() : 1.0f;
-    // A product such as 5 x 0.8 must give 4, not the 3 a float a hair below 4 would truncate to.
-    return static_cast<int>(static_cast<float>(bonus + d + 1) * rate + 1e-4f);
 }
 
 // ---- Placement ----
@@ -318,7 +306,7 @@ void BoxBase::MissIfUntouched() {
     if (Vorn::EventHandler* events = Vorn::EventHandler::ins.get())
         if (events->HandleEvent(Vorn::NoteEventType::MISS_NOTE, Vorn::EventHandler::EventData(animIndex, noteTag, true)))
             return;  // a scripted moment took the miss over
-    level->MissNote(lane, IsLongNote() ? calculateLength(sizeY) : 1);
+    level->MissNote(lane, health_rule::ForMiss(IsLongNote(), calculateLength(sizeY)));
 }
 
 // ---- Touches ----
@@ -326,20 +314,10 @@ void BoxBase::MissIfUntouched() {
 bool BoxBase::touchedBox(float /*distance*/, float /*containerY*/) {
     GameController* level = gameController.get();
     if (isTouched || !level) return false;
-    level->TruePressButton(isOpponent);
-    bool taken = false;
-    if (Vorn::EventHandler* events = Vorn::EventHandler::ins.get())
-        taken = events->HandleEvent(Vorn::NoteEventType::TOUCHED_NOTE,
-                                    Vorn::EventHandler::EventData(animIndex, noteTag, !isOpponent));
-    if (!taken) level->HandleTouchSuccessNote(this);
-
+    level->HitNote(this);
     ShowHead(false);
     isTouched = true;
     startTouchPositionY = WorldY();
-    if (!level->isTwoDravikMode && !isOpponent && !isJudged) {
-        PlayJudgeEffect();
-        isJudged = true;
-    }
     const bool ownLane = !isOpponent || level->isTwoDravikMode;
     if (IsLongNote()) {
         canTouchLong = true;
@@ -361,14 +339,6 @@ bool BoxBase::touchedBox(float /*distance*/, float /*containerY*/) {
         touchEnd();
     }
     return true;
-}
-
-void BoxBase::PlayJudgeEffect() {
-    GameController* level = gameController.get();
-    if (!level) return;
-    touchedState = level->PlayBoxTouchedEffectText(this);
-    if (touchedState == TouchedState::PERFECT)
-        level->addTouchEffect(this, {WorldX(), PerfectLineY(), 0}, animIndex, touchEffTemplate.get());
 }
 
 void BoxBase::longTouchedBox(float length) {
@@ -394,17 +364,13 @@ void BoxBase::longTouchedBox(float length) {
 void BoxBase::touchEnd() {
     if (!isTouched || touchEnded) return;
     GameController* level = gameController.get();
-    if (!isOpponent && level) level->AddScore(calculateScore());
     if (IsLongNote()) {
         if (level) level->StopLoopTouchAnime(lane, isNoteDownToUp);
         for (Character* c : Singers(*this))
             if (c) c->SingLongEnd(animIndex);
-        if (!isOpponent && level) {
-            const int bonus = std::max(0, calculateLength(heldLength) - 1);
-            if (bonus > 0)
-                if (HealthBar* bar = level->healthBar.get()) bar->Increase(bonus);
-        }
     }
+    // The points, and health for a long note's hold, once.
+    if (level) level->CloseTouch(this);
     touchEnded = true;
     ShowClone(false);
 }

@@ -6,7 +6,8 @@
 // bottom line it goes back to its pool, at the perfect line an opponent box
 // is hit by itself, and a held long note closes once its tail has crossed.
 // Its touch only moves forward: untouched, touched (held, for a long note),
-// ended; the score is given once, when it ends.
+// ended. The level judges the hit (HitNote) and gives the points once, when
+// the touch ends (CloseTouch); the box keeps only its own look and hold.
 //
 // Drawn as a head ("icon") and, for long notes, a body ("line") with an end
 // cap ("lineEnd") under "lineObj"; a second body ("cloneLineObj") stands in
@@ -115,7 +116,6 @@ public:
     void HandleUpdateForTwoDravikMode();
     void reset();
 
-    int calculateScore() const;
     // A long note's length in health units, 1 to MAX_HP_LOSS_LONG_NOTE.
     static int calculateLength(float length);
     bool IsLongNote() const { return IsLongNote(num, sizeY); }
@@ -145,7 +145,6 @@ private:
     // Past the bottom line: the box goes back to its pool (true once, when it does).
     bool LeftAtTheBottom(GameController* level);
     void MissIfUntouched();
-    void PlayJudgeEffect();
     void ShowHead(bool shown);
     void ShowBody(bool shown);
     void ShowClone(bool shown);

@@ -17,13 +17,13 @@
 #include "foundation/level_controller.h"
 #include "foundation/string_utils.h"
 #include "music/audio_manager2.h"
-#include "music/health_bar.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"
 #include "play/fps_counter.h"
 #include "play/game_controller.h"
 #include "play/game_over_controller.h"
+#include "play/health_bar.h"
 #include "play/music_time_bar.h"
 #include "services/ads_manager.h"
 #include "ui/alpha_loading.h"
@@ -120,9 +120,9 @@ void GameUI::UpdateScoreInfo() {
                         (session->gameMode == GameMode::StoryMode || session->gameMode == GameMode::EventMode);
     const int before = !session ? 0 : byWeek ? session->GetWeekScore(song->GetSessionWeek()) : session->currentScore;
     // A kept level's score is in the session's already.
-    const double total = static_cast<double>(before) + (level && !level->isResultKept() ? level->score : 0);
+    const double total = static_cast<double>(before) + (level && !level->isResultKept() ? level->scoreKeeper.score : 0);
     info->text = FormatInfo(song ? song->singer : std::string(), song ? song->songName : std::string(),
-                            level ? level->GetSpeedRate() : 1.0f, total, level ? level->missCount : 0,
+                            level ? level->GetSpeedRate() : 1.0f, total, level ? level->scoreKeeper.missCount : 0,
                             level ? level->GetAccuracy() : 100.0f);
 }
 

@@ -163,12 +163,12 @@ VornGameResult::Figures VornGameResult::Gather() const {
     Figures f;
     GameController* level = Level();
     if (!level) return f;
-    f.score = level->score;
-    f.perfect = level->perfectCount;
-    f.good = level->goodCount;
-    f.cool = level->coolCount;
-    f.bad = level->badCount;
-    f.miss = level->missCount;
+    f.score = level->scoreKeeper.score;
+    f.perfect = level->scoreKeeper.perfectCount;
+    f.good = level->scoreKeeper.goodCount;
+    f.cool = level->scoreKeeper.coolCount;
+    f.bad = level->scoreKeeper.badCount;
+    f.miss = level->scoreKeeper.missCount;
     f.accuracy = level->GetAccuracy();
     f.top = level->GetTopPercent();
     const LevelController* session = LevelController::ins.get();

@@ -30,7 +30,7 @@ GameController* Level() {
 int VornWeekClear::WeekScore() {
     const LevelController* session = LevelController::ins.get();
     const GameController* level = Level();
-    const int levelScore = level && !level->isResultKept() ? level->score : 0;
+    const int levelScore = level && !level->isResultKept() ? level->scoreKeeper.score : 0;
     if (!session) return levelScore;
     const auto song = session->GetCurrentSong();
     // A score kept for another week (the one before, on a one-song week) is not this week's.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "music/health_bar.h"
+#include "play/health_bar.h"
 #include "tests/music/level_fixture.h"
 
 class MapDataTest : public LevelTest {};

@@ -32,11 +32,11 @@ TEST_F(BoxTest, LongFromTwoPointEightAndTouchedOnce) {
     BoxBase* box = BoxAt(0);
     EXPECT_EQ(box->TotalTouchedNotes(), 1);
     EXPECT_TRUE(box->touchedBox(0, 0));
-    const int score = level->score;
+    const int score = level->scoreKeeper.score;
     EXPECT_FALSE(box->touchedBox(0, 0)) << "a second touch does nothing";
     box->touchEnd();
-    EXPECT_EQ(level->score, score) << "the score was given once";
-    EXPECT_EQ(level->perfectCount, 1);
+    EXPECT_EQ(level->scoreKeeper.score, score) << "the score was given once";
+    EXPECT_EQ(level->scoreKeeper.perfectCount, 1);
 
     BoxBase* hold = BoxAt(0, 1, 6);
     for (const auto& [held, units] : std::vector<std::pair<float, int>>{{0, 0}, {1.6f, 1}, {1.61f, 2}}) {
@@ -85,25 +85,25 @@ TEST_F(BoxTest, ANoteThePlayerCannotTouchIsNeverMissed) {
     box->ignoreTouch = true;
     StepBox(box);
     EXPECT_TRUE(box->isTriggerMissed);
-    EXPECT_EQ(level->missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
     EXPECT_FALSE(box->IsMustTouch());
 }
 
 TEST_F(BoxTest, AMissAScriptedMomentTakesOverChangesNothing) {
     auto* events = engine::Object::Create("events")->AddComponent<Vorn::EventHandler>();
     events->noteEvents.push_back(Vorn::NoteEventItem(0, "", "", "", "", true, Vorn::NoteEventType::MISS_NOTE));
-    level->combo = 7;
+    level->scoreKeeper.combo = 7;
     const float health = this->health->currentHealth;
     BoxBase* box = BoxAt(-4, 0);
     StepBox(box);
     EXPECT_TRUE(box->isTriggerMissed);
-    EXPECT_EQ(level->missCount, 0);
-    EXPECT_EQ(level->combo, 7);
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.combo, 7);
     EXPECT_FLOAT_EQ(this->health->currentHealth, health);
     // Another lane has no such moment: an ordinary miss.
     StepBox(BoxAt(-4, 1));
-    EXPECT_EQ(level->missCount, 1);
-    EXPECT_EQ(level->combo, 0);
+    EXPECT_EQ(level->scoreKeeper.missCount, 1);
+    EXPECT_EQ(level->scoreKeeper.combo, 0);
 }
 
 TEST_F(BoxTest, ABoxLeavesThroughTheBottomBackToItsPoolAndForgetsItsNeighbours) {
@@ -119,7 +119,7 @@ TEST_F(BoxTest, ABoxLeavesThroughTheBottomBackToItsPoolAndForgetsItsNeighbours) 
     EXPECT_EQ(level->playerBoxPassCount, 1);
     EXPECT_EQ(level->boxPassCount, 1);
     EXPECT_FALSE(second->previousBox) << "a recycled box is no longer the one before";
-    EXPECT_EQ(level->missCount, 1) << "it went by untouched";
+    EXPECT_EQ(level->scoreKeeper.missCount, 1) << "it went by untouched";
 }
 
 }  // namespace

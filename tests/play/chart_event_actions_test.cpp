@@ -32,8 +32,8 @@ protected:
     void ExpectAllPerfectOnTheBeat(size_t notes, float toleranceMs) {
         EXPECT_EQ(offsets.size(), notes);
         for (const auto& [time, ms] : offsets) EXPECT_LE(std::fabs(ms), toleranceMs) << "the note of " << time << " s";
-        EXPECT_EQ(level->perfectCount, static_cast<int>(notes));
-        EXPECT_EQ(level->missCount, 0);
+        EXPECT_EQ(level->scoreKeeper.perfectCount, static_cast<int>(notes));
+        EXPECT_EQ(level->scoreKeeper.missCount, 0);
     }
     float CameraRate() const { return camera->orthographicSize / level->baseCameraSize; }
     float MapRate() const { return stage->object()->transform().localScale().x / level->baseMapScale; }

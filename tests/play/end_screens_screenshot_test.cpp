@@ -27,12 +27,12 @@ protected:
             GameStatic::setSongStatus(song->id, 0);
             GameStatic::setSongStatus("b1", 1);
         }
-        level->score = 48210;
-        level->perfectCount = 182;
-        level->goodCount = 31;
-        level->coolCount = 6;
-        level->badCount = 2;
-        level->missCount = 4;
+        level->scoreKeeper.score = 48210;
+        level->scoreKeeper.perfectCount = 182;
+        level->scoreKeeper.goodCount = 31;
+        level->scoreKeeper.coolCount = 6;
+        level->scoreKeeper.badCount = 2;
+        level->scoreKeeper.missCount = 4;
         level->playerBoxPassCount = 225;
         level->accuracy = 93.55f;
         ui->ShowResultScreen();
@@ -62,7 +62,7 @@ TEST_F(EndScreensShotTest, TheEndScreensReadAsTheGame) {
              session->gameMode = GameMode::StoryMode;
              session->weekScore = 61200;
              session->weekScoreWeek = 1;
-             level->score = 48210;
+             level->scoreKeeper.score = 48210;
              ui->ShowWeekClearScreen();
          },
          390, 680},

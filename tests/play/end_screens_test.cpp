@@ -11,7 +11,6 @@
 #include "engine/prefs/prefs.h"
 #include "engine/services/analytics_sink.h"
 #include "engine/time/time.h"
-#include "tests/support_game/recording_analytics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
@@ -19,13 +18,14 @@
 #include "foundation/time_count_down.h"
 #include "music/map_data.h"
 #include "play/game_over_controller.h"
-#include "services/banner_ads.h"
 #include "play/replay_game.h"
 #include "play/vorn_game_result.h"
 #include "play/vorn_week_clear.h"
+#include "services/banner_ads.h"
 #include "tests/play/hud_fixture.h"
 #include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
+#include "tests/support_game/recording_analytics.h"
 #include "ui/toast_holder.h"
 #include "ui/toast_manager.h"
 
@@ -51,12 +51,12 @@ protected:
         HudTest::TearDown();
     }
     void Give(const Play& p) {
-        level->score = p.score;
-        level->perfectCount = p.perfect;
-        level->goodCount = p.good;
-        level->coolCount = p.cool;
-        level->badCount = p.bad;
-        level->missCount = p.miss;
+        level->scoreKeeper.score = p.score;
+        level->scoreKeeper.perfectCount = p.perfect;
+        level->scoreKeeper.goodCount = p.good;
+        level->scoreKeeper.coolCount = p.cool;
+        level->scoreKeeper.badCount = p.bad;
+        level->scoreKeeper.missCount = p.miss;
         level->playerBoxPassCount = p.passed;
         level->accuracy = p.accuracy;
     }
@@ -319,7 +319,7 @@ TEST_F(EndScreensTest, TheWeekClearCountsTheLastSongAndNamesTheNextWeekOnlyWhenI
         session->currentSongId = 1;  // a2, the last of week 1
         session->weekScore = c.weekScore;
         session->weekScoreWeek = c.weekScoreWeek;
-        level->score = c.levelScore;
+        level->scoreKeeper.score = c.levelScore;
         LevelController::SetCurrentWeekUnlock("", c.unlockedWeek, NoteDirection::UP_TO_DOWN);
         ui->ShowWeekClearScreen();
         ASSERT_TRUE(StepUntil([&] { return WeekClear()->isInfoShown; }, 300));

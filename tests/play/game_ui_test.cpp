@@ -15,8 +15,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "music/health_bar.h"
 #include "play/fps_counter.h"
+#include "play/health_bar.h"
 #include "play/music_time_bar.h"
 #include "tests/play/hud_fixture.h"
 #include "tests/support_game/ads_helper.h"
@@ -130,8 +130,8 @@ TEST_F(HudTest, TheInfoLineAddsTheSessionsScoreToTheLevels) {
         session->currentScore = c.currentScore;
         session->weekScore = c.weekScore;
         session->weekScoreWeek = c.weekScoreWeek;
-        level->score = 234;
-        level->missCount = 3;
+        level->scoreKeeper.score = 234;
+        level->scoreKeeper.missCount = 3;
         level->accuracy = 71.42f;
         level->boxSpeed = 6.25f * 1.25f;
         if (c.kept) ui->ShowResultScreen();
@@ -288,7 +288,7 @@ TEST_F(HudTest, TheRevivalOfferIsPlainForNewPlayersAndEarlyLossesElseTheAdOfferW
 TEST_F(HudTest, ARewardedRevivalRevivesAtFullHealthWithoutCountingTheScoreTwice) {
     engine::HouseAdNetwork& net = UseAds(1);
     Preload(net, engine::AdFormat::Rewarded);
-    level->score = 500;
+    level->scoreKeeper.score = 500;
     ui->gReplayScreen->SetActive(true);
     ui->ShowAdsRewardToRevival();
     ASSERT_TRUE(StepUntil([&] { return !level->calls.empty(); }, 200));

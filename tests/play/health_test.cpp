@@ -56,8 +56,8 @@ TEST_F(HealthTest, HitsMissesAndTheOpponentsSinging) {
         GameController::notDie = c.notDie;
         level->undyingUntil = c.undying ? player->time + 3 : 0;
         session->isGhostTapping = c.ghostTapping;
-        const int missesBefore = level->missCount;
-        level->combo = 4;
+        const int missesBefore = level->scoreKeeper.missCount;
+        level->scoreKeeper.combo = 4;
         player->voiceVolume = 0.5f;
         switch (c.action) {
             case PLAYER_HIT: level->HandleTouchSuccessNote(BoxAt(0)); break;
@@ -82,9 +82,9 @@ TEST_F(HealthTest, HitsMissesAndTheOpponentsSinging) {
         }
         EXPECT_FLOAT_EQ(health->currentHealth, c.expect);
         const bool counted = c.action == MISS || c.action == LONG_MISS || (c.action == WRONG_TAP && !c.ghostTapping);
-        EXPECT_EQ(level->missCount, missesBefore + (counted ? 1 : 0)) << "a miss counts even when it costs nothing";
+        EXPECT_EQ(level->scoreKeeper.missCount, missesBefore + (counted ? 1 : 0)) << "a miss counts even when it costs nothing";
         if (counted) {
-            EXPECT_EQ(level->combo, 0);
+            EXPECT_EQ(level->scoreKeeper.combo, 0);
             EXPECT_EQ(player->voiceVolume, 0) << "the voice goes quiet on a slip";
         }
     }
@@ -103,7 +103,7 @@ TEST_F(HealthTest, RunningOutEndsTheLevelWithALostRecord) {
     ASSERT_TRUE(StartPlay());
     ASSERT_TRUE(StepUntil([&] { return level->isRevivalOffered() || level->isLevelFinished(); }, 60 * 20));
     // Seven misses from half health empty it at the eighth (15 - 8 x 2 < 0).
-    EXPECT_EQ(level->missCount, 8);
+    EXPECT_EQ(level->scoreKeeper.missCount, 8);
     EXPECT_EQ(level->gameState, GameState::GAME_OVER);
     EXPECT_FALSE(player->playing) << "the music stops at the loss";
     ASSERT_TRUE(level->isRevivalOffered()) << "revivals are left";
@@ -148,9 +148,9 @@ TEST_P(LongNoteTest, HeldLetGoOrNeverPressed) {
         60 * 6));
     EXPECT_EQ(heldOnAFrame, c.pressed);
     ASSERT_TRUE(PlayToEnd());
-    EXPECT_EQ(level->score, c.score);
+    EXPECT_EQ(level->scoreKeeper.score, c.score);
     EXPECT_FLOAT_EQ(health->currentHealth, c.health);
-    EXPECT_EQ(level->missCount, c.misses);
+    EXPECT_EQ(level->scoreKeeper.missCount, c.misses);
 }
 
 INSTANTIATE_TEST_SUITE_P(

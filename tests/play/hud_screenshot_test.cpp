@@ -17,7 +17,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
-#include "music/health_bar.h"
+#include "play/health_bar.h"
 #include "play/text_score_bonus_effect.h"
 #include "tests/play/hud_fixture.h"
 
@@ -126,8 +126,8 @@ TEST_F(HudScreenshotTest, TheHudOverAStageReadsAsTheGame) {
         session->currentScore = 10000;
         session->weekScore = 10000;
         session->weekScoreWeek = 1;
-        level->score = 2345;
-        level->missCount = 2;
+        level->scoreKeeper.score = 2345;
+        level->scoreKeeper.missCount = 2;
         level->accuracy = 97.31f;
         level->boxSpeed = level->baseSpeed;
         level->gameState = GameState::PLAYING;

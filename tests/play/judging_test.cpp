@@ -1,10 +1,12 @@
-// Judging: the windows by distance from the line at several box speeds and
-// in both note directions, the strict and wide touch ranges, the order of
-// boxes under one finger, and touches judged at their own moment.
+// Judging: the rule on its own (windows by distance, the window by speed),
+// then on the level at several box speeds and in both note directions, the
+// strict and wide touch ranges, the order of boxes under one finger, and
+// touches judged at their own moment.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "play/judging.h"
 #include "tests/play/play_field_fixture.h"
 
 namespace {
@@ -17,6 +19,41 @@ const char* Name(TouchedState s) {
         case TouchedState::BAD: return "BAD";
     }
     return "?";
+}
+
+TEST(JudgingRule, TheWindowFollowsTheSpeedUpToItsCap) {
+    const struct {
+        float boxSpeed, baseSpeed, cap;
+        float window;
+    } cases[] = {
+        {6.25f, 6.25f, 2, 1}, {12.5f, 6.25f, 2, 2}, {25, 6.25f, 2, 2}, {5, 6.25f, 2, 0.8f},
+        {25, 6.25f, 3, 3},    // a tuned cap
+        {0, 6.25f, 2, 0},     // nothing moves yet: only the line itself is perfect
+        {9, 0, 2, 1},         // no base speed: the windows as made
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(judging::WindowFor(c.boxSpeed, c.baseSpeed, c.cap), c.window)
+            << c.boxSpeed << " against " << c.baseSpeed << " capped at " << c.cap;
+}
+
+TEST(JudgingRule, EachBoundBelongsToTheBetterJudgementOnBothSides) {
+    const float line = -2.9f;
+    const float window = 1.5f;
+    const struct {
+        float offset;  // the box from the line, in windows
+        TouchedState state;
+    } cases[] = {
+        {0, TouchedState::PERFECT},    {0.5f, TouchedState::PERFECT}, {0.51f, TouchedState::GOOD},
+        {0.75f, TouchedState::GOOD},   {0.76f, TouchedState::COOL},   {0.9f, TouchedState::COOL},
+        {0.91f, TouchedState::BAD},    {40, TouchedState::BAD},
+    };
+    for (const auto& c : cases)
+        for (float side : {1.0f, -1.0f}) {
+            const float boxY = line + side * c.offset * window;
+            EXPECT_STREQ(Name(judging::ResultFor(boxY, line, window)), Name(c.state)) << side * c.offset << " W";
+        }
+    EXPECT_STREQ(Name(judging::ResultFor(line, line, 0)), "PERFECT");
+    EXPECT_STREQ(Name(judging::ResultFor(line + 0.01f, line, 0)), "BAD");
 }
 
 class JudgingTest : public PlayFieldTest {
@@ -161,8 +198,8 @@ TEST_F(TouchTimeTest, TouchesBetweenFramesAreJudgedAtTheirOwnMoment) {
             EXPECT_STREQ(Name(box->touchedState), "GOOD");
         }
     }
-    EXPECT_EQ(level->perfectCount + level->goodCount, static_cast<int>(offsets.size()));
-    EXPECT_EQ(level->missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.perfectCount + level->scoreKeeper.goodCount, static_cast<int>(offsets.size()));
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
 }
 
 }  // namespace

@@ -8,13 +8,13 @@
 #include <stdexcept>
 
 #include "engine/prefs/prefs.h"
-#include "music/map_data_loader.h"
 #include "music/character.h"
+#include "music/map_data_loader.h"
+#include "tests/play/play_field_fixture.h"
 #include "ui/common_popup.h"
 #include "ui/dialog.h"
 #include "ui/scene_loading.h"
 #include "ui/toast_manager.h"
-#include "tests/play/play_field_fixture.h"
 
 namespace {
 
@@ -167,7 +167,7 @@ TEST_F(LevelLoadingTest, APauseOnTheFirstTravelStillBringsBoxesAndMusicTogether)
     ASSERT_EQ(offsets.size(), 2u);
     EXPECT_LE(std::fabs(offsets[0]), 1000.0f / 60) << "within a frame of its beat";
     EXPECT_LE(std::fabs(offsets[1]), 1.0f);
-    EXPECT_EQ(level->perfectCount, 2);
+    EXPECT_EQ(level->scoreKeeper.perfectCount, 2);
 }
 
 TEST_F(LevelLoadingTest, AnEndedLevelIgnoresAPauseAndASecondStart) {

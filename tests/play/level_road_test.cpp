@@ -23,7 +23,6 @@
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
 #include "foundation/string_utils.h"
-#include "music/health_bar.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"
@@ -33,6 +32,7 @@
 #include "play/game_over_controller.h"
 #include "play/game_play_record.h"
 #include "play/game_ui.h"
+#include "play/health_bar.h"
 #include "play/replay_game.h"
 #include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
@@ -121,7 +121,7 @@ TEST_F(LevelRoadTest, AutoplayGoesThroughEachResultToTheWeekClearAndOnToTheNextW
             records.push_back(level->PlayRecord());
             // On the result, before any button: the song's best is on disk, as a killed game would leave it.
             EXPECT_TRUE(Shown(level->gameUI->gGameResult)) << level->songID;
-            EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "high_score_" + level->songID), level->score)
+            EXPECT_EQ(testing_support::OnDisk(engine::Prefs::path(), "high_score_" + level->songID), level->scoreKeeper.score)
                 << level->songID;
         }
         return level && Shown(level->gameUI->gWeekClear);
@@ -160,7 +160,7 @@ TEST_F(LevelRoadTest, AfterTheTutorialWeekTheFirstWeekCountsItsScoreFromZero) {
     session = LevelController::ins.get();
     AddAutoPlay()->pressResultNext = true;
     ASSERT_TRUE(StepUntil([] { return Level() && Shown(Level()->gameUI->gWeekClear); }, 3 * kMinute));
-    const int tutorialScore = Level()->score;
+    const int tutorialScore = Level()->scoreKeeper.score;
     ASSERT_GT(tutorialScore, 0);
     engine::Handle<GameController> tutorial(Level());
     Level()->OnBtnClearWeekClick();
@@ -174,8 +174,8 @@ TEST_F(LevelRoadTest, AfterTheTutorialWeekTheFirstWeekCountsItsScoreFromZero) {
     };
     EXPECT_EQ(hudScore(), "Score:0");
     // Within the week it runs with the level's points alone, then with the songs before.
-    ASSERT_TRUE(StepUntil([&] { return level->score > 100; }, kMinute));
-    EXPECT_EQ(hudScore(), "Score:" + StringUtils::getNumberDot(level->score));
+    ASSERT_TRUE(StepUntil([&] { return level->scoreKeeper.score > 100; }, kMinute));
+    EXPECT_EQ(hudScore(), "Score:" + StringUtils::getNumberDot(level->scoreKeeper.score));
     // The story's total keeps every song since the start.
     EXPECT_EQ(session->currentScore, tutorialScore);
 }
@@ -204,7 +204,7 @@ TEST_F(LevelRoadTest, FreePlayNextGoesToTheFollowingSongOfTheList) {
     AddAutoPlay()->pressResultNext = true;
     engine::Handle<GameController> first(Level());
     ASSERT_TRUE(StepUntil([&] { return first && first->isLevelFinished(); }, kMinute));
-    const int score = first->score;
+    const int score = first->scoreKeeper.score;
     ASSERT_TRUE(StepUntil([&] { return Level() && Level() != first.get() && Level()->isStarted; }, 20 * 60));
     EXPECT_EQ(session->currentSongId, 1);
     EXPECT_EQ(Level()->songID, session->listSong[1]->id);
@@ -227,7 +227,7 @@ TEST_F(LevelRoadTest, TheResultKeepsTheScoreOnceWhicheverWayThePlayerLeaves) {
         AddAutoPlay();
         engine::Handle<GameController> level(Level());
         ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, kMinute));
-        const int score = level->score;
+        const int score = level->scoreKeeper.score;
         ASSERT_GT(score, 0);
         EXPECT_EQ(session->currentScore, score);
         auto* result = level->gameUI->gGameResult->GetComponent<VornGameResult>();
@@ -268,13 +268,13 @@ TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
         GameUI* ui = level->gameUI.get();
         engine::Object* panel = Shown(ui->gReplayAutoScreen) ? ui->gReplayAutoScreen.get() : ui->gReplayScreen.get();
         ASSERT_TRUE(panel && panel->activeInHierarchy());
-        const int score = level->score;
+        const int score = level->scoreKeeper.score;
         panel->GetComponent<ReplayGame>()->ShowAdsRewardToRevival();
         ASSERT_TRUE(StepUntil([&] { return level->gameState == GameState::PLAYING; }, 20 * 60));
         // Two seconds back, full health, and no loss in the first three seconds after.
         EXPECT_NEAR(MusicTime(), before - GameConstants::TIME_MUSIC_REWIND_ON_REVIVAL, 0.05f);
         EXPECT_FLOAT_EQ(level->healthBar->currentHealth, level->healthBar->MAX_HEALTH);
-        EXPECT_EQ(level->score, score);
+        EXPECT_EQ(level->scoreKeeper.score, score);
         const float health = level->healthBar->currentHealth;
         StepUntil([&] { return MusicTime() > before - 2 + GameConstants::TIME_UNDEAD_AFTER_REVIVAL - 0.1f; }, 10 * 60);
         EXPECT_FLOAT_EQ(level->healthBar->currentHealth, health);
@@ -287,9 +287,9 @@ TEST_F(LevelRoadTest, LossesOfferRevivalsUntilTheyAreUsedThenTheGameIsOver) {
     ASSERT_TRUE(record);
     EXPECT_FALSE(record->IsWin);
     EXPECT_FALSE(record->IsClearWeek);
-    EXPECT_GT(level->score, 0);
+    EXPECT_GT(level->scoreKeeper.score, 0);
     // The score counts once, however many revivals came between, and a lost song is no one's best.
-    EXPECT_EQ(session->currentScore, level->score);
+    EXPECT_EQ(session->currentScore, level->scoreKeeper.score);
     for (const std::string& key : {kWeek1[1], std::string("week-1"), std::string("mode-story")})
         EXPECT_FALSE(engine::Prefs::HasKey("high_score_" + key)) << key;
 }
@@ -414,7 +414,7 @@ TEST_P(PauseTest, ThePauseHoldsEverythingAndAfterItEveryNoteStillMeetsItsBeat) {
             return c.when(level, road);
         },
         kMinute));
-    const int missesBefore = level->missCount;
+    const int missesBefore = level->scoreKeeper.missCount;
     // The closing animation stands still where it is; the rest of a level waits in its pause.
     const GameState held = c.road == Road::EndAnimated ? GameState::PRE_GAME_OVER : GameState::PAUSE;
 
@@ -468,7 +468,7 @@ TEST_P(PauseTest, ThePauseHoldsEverythingAndAfterItEveryNoteStillMeetsItsBeat) {
     const auto record = level->PlayRecord();
     ASSERT_TRUE(record);
     EXPECT_TRUE(record->IsWin);
-    EXPECT_EQ(level->missCount, missesBefore) << "no note missed after the pause";
+    EXPECT_EQ(level->scoreKeeper.missCount, missesBefore) << "no note missed after the pause";
     EXPECT_EQ(record->GoodCount + record->CoolCount, 0);
     EXPECT_GT(record->PerfectCount, 10);
     ASSERT_FALSE(offsets.empty());
@@ -553,9 +553,9 @@ TEST_F(LevelRoadTest, ReplayFromTheGameOverRestartsTheWeekCleanly) {
     EXPECT_EQ(level->songID, kWeek1.front());
     EXPECT_EQ(session->currentScore, 0);
     EXPECT_EQ(session->numRevival, 0);
-    EXPECT_EQ(level->score, 0);
+    EXPECT_EQ(level->scoreKeeper.score, 0);
     // It plays and scores like a first start.
-    EXPECT_TRUE(StepUntil([&] { return level->score > 0; }, kMinute));
+    EXPECT_TRUE(StepUntil([&] { return level->scoreKeeper.score > 0; }, kMinute));
     EXPECT_EQ(level->gameState, GameState::PLAYING);
     EXPECT_FALSE(Shown(level->gameUI->gGameOver));
 }

@@ -24,7 +24,6 @@
 #include "foundation/game_static.h"
 #include "foundation/level_controller.h"
 #include "foundation/song_data.h"
-#include "music/health_bar.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
@@ -34,6 +33,7 @@
 #include "play/game_controller.h"
 #include "play/game_play_record.h"
 #include "play/game_ui.h"
+#include "play/health_bar.h"
 #include "tests/support/engine_fixture.h"
 #include "ui/player_counters.h"
 

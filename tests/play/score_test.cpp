@@ -1,5 +1,6 @@
-// Score, combo and accuracy: the points of a hit by judgement, difficulty and
-// boost, the figures of a play, and small hand-made charts played through.
+// Score, combo and accuracy: the score keeper fed events in order, the points
+// of a hit by judgement, difficulty and boost, the figures of a play, and
+// small hand-made charts played through.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +8,42 @@
 #include "tests/play/play_field_fixture.h"
 
 namespace {
+
+TEST(ScoreKeeperTest, CountsComboAndFiguresFollowTheEventsInOrder) {
+    ScoreKeeper keeper;
+    for (TouchedState s : {TouchedState::PERFECT, TouchedState::PERFECT, TouchedState::GOOD}) keeper.Judged(s);
+    EXPECT_EQ(keeper.combo, 3);
+    EXPECT_EQ(keeper.GetScoreTouchedBonus(TouchedState::PERFECT), 3 + 2) << "a perfect adds the combo it reached";
+    keeper.Missed();
+    EXPECT_EQ(keeper.combo, 0) << "a miss breaks the combo";
+    keeper.Judged(TouchedState::COOL);
+    keeper.Judged(TouchedState::BAD);
+    keeper.score = 42;
+    EXPECT_EQ(keeper.combo, 2);
+    EXPECT_EQ(keeper.perfectCount, 2);
+    EXPECT_EQ(keeper.goodCount, 1);
+    EXPECT_EQ(keeper.coolCount, 1);
+    EXPECT_EQ(keeper.badCount, 1);
+    EXPECT_EQ(keeper.missCount, 1);
+    // (2 + 0.75 + 0.5 + 0.25) / 6
+    EXPECT_FLOAT_EQ(keeper.Accuracy(), 58.33f);
+
+    GamePlayRecord record("a", 1, "week1", DifficultMode::normal);
+    keeper.CopyCountsTo(record);
+    EXPECT_EQ(record.PerfectCount, 2);
+    EXPECT_EQ(record.GoodCount, 1);
+    EXPECT_EQ(record.CoolCount, 1);
+    GamePlayRecord::Completion done;
+    keeper.Fill(done, 5);
+    EXPECT_EQ(done.score, 42);
+    EXPECT_EQ(done.missCount, 1);
+    EXPECT_FLOAT_EQ(done.accuracy, 58.33f);
+    EXPECT_EQ(done.topPercent, keeper.TopPercent(5));
+
+    keeper.Reset();
+    EXPECT_EQ(keeper.score + keeper.combo + keeper.perfectCount + keeper.missCount, 0);
+    EXPECT_FLOAT_EQ(keeper.Accuracy(), 100) << "nothing judged yet";
+}
 
 class ScoreTest : public PlayFieldTest {
 protected:
@@ -54,11 +91,13 @@ TEST_F(ScoreTest, PointsOfAClosedTouch) {
         session->gameDifficultMode = c.difficulty;
         session->isBoostSpeedDown = c.speedDown;
         session->isBoostSpeedUp = c.speedUp;
-        level->combo = c.combo;
+        ScoreKeeper keeper;
+        keeper.combo = c.combo;
         BoxBase* box = BoxAt(2, 0, c.held < 0 ? 1.6f : 8);
-        box->touchedState = c.state;
         box->heldLength = std::max(0.0f, c.held);
-        EXPECT_EQ(box->calculateScore(), c.points);
+        // The rules as the level reads them from the session.
+        const ScoreRules rules{static_cast<int>(session->gameDifficultMode), session->GetBoostSpeedRate()};
+        EXPECT_EQ(keeper.calculateScore({c.state, box->IsLongNote(), box->TotalTouchedNotes()}, rules), c.points);
     }
 }
 
@@ -91,11 +130,11 @@ TEST_F(ScoreTest, AccuracyPerfectShareAndRating) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.perfect << "/" << c.good << "/" << c.cool << "/" << c.bad << "/"
                                         << c.miss << " passed " << c.passed);
-        level->perfectCount = c.perfect;
-        level->goodCount = c.good;
-        level->coolCount = c.cool;
-        level->badCount = c.bad;
-        level->missCount = c.miss;
+        level->scoreKeeper.perfectCount = c.perfect;
+        level->scoreKeeper.goodCount = c.good;
+        level->scoreKeeper.coolCount = c.cool;
+        level->scoreKeeper.badCount = c.bad;
+        level->scoreKeeper.missCount = c.miss;
         level->playerBoxPassCount = c.passed;
         EXPECT_FLOAT_EQ(level->GetAccuracy(), c.accuracy);
         EXPECT_FLOAT_EQ(level->GetPerfectPercent(), c.perfectPercent);
@@ -112,8 +151,8 @@ TEST_F(ScoreTest, AHandMadeChartPlayedWithOneMiss) {
     std::vector<int> scores;
     level->onTouchBox.AddListener([&](BoxBase* b) {
         if (b && !b->isOpponent) {
-            combos.push_back(level->combo);
-            scores.push_back(level->score);
+            combos.push_back(level->scoreKeeper.combo);
+            scores.push_back(level->scoreKeeper.score);
         }
     });
     Autoplay([](const BoxBase& b) { return b.noteStartTime != 4.0f; });
@@ -121,10 +160,10 @@ TEST_F(ScoreTest, AHandMadeChartPlayedWithOneMiss) {
 
     EXPECT_EQ(combos, (std::vector<int>{1, 2, 1, 2, 3}));
     EXPECT_EQ(scores, (std::vector<int>{5, 11, 16, 22, 29})) << "perfect taps: combo + 2 + difficulty 1 + 1";
-    EXPECT_EQ(level->score, 29);
-    EXPECT_EQ(level->perfectCount, 5);
-    EXPECT_EQ(level->missCount, 1);
-    EXPECT_EQ(level->combo, 3);
+    EXPECT_EQ(level->scoreKeeper.score, 29);
+    EXPECT_EQ(level->scoreKeeper.perfectCount, 5);
+    EXPECT_EQ(level->scoreKeeper.missCount, 1);
+    EXPECT_EQ(level->scoreKeeper.combo, 3);
     EXPECT_FLOAT_EQ(level->GetAccuracy(), 83.33f);
     const auto record = level->PlayRecord();
     ASSERT_TRUE(record);
@@ -145,13 +184,13 @@ TEST_F(ScoreTest, EachJudgementCountsAndScoresItsOwn) {
     const double offsets[] = {0, 0.1, -0.13, 0.2};
     for (size_t i = 0; i < rows.size(); ++i) TouchOff(rows[i], offsets[i], 20 + static_cast<int>(i));
     ASSERT_TRUE(StepUntil([&] { return level->isLevelFinished(); }, 60 * 20));
-    EXPECT_EQ(level->perfectCount, 1);
-    EXPECT_EQ(level->goodCount, 1);
-    EXPECT_EQ(level->coolCount, 1);
-    EXPECT_EQ(level->badCount, 1);
-    EXPECT_EQ(level->missCount, 0);
-    EXPECT_EQ(level->combo, 4);
-    EXPECT_EQ(level->score, 5 + 4 + 3 + 2);
+    EXPECT_EQ(level->scoreKeeper.perfectCount, 1);
+    EXPECT_EQ(level->scoreKeeper.goodCount, 1);
+    EXPECT_EQ(level->scoreKeeper.coolCount, 1);
+    EXPECT_EQ(level->scoreKeeper.badCount, 1);
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.combo, 4);
+    EXPECT_EQ(level->scoreKeeper.score, 5 + 4 + 3 + 2);
     EXPECT_FLOAT_EQ(level->GetAccuracy(), 62.5f);
 }
 
@@ -162,16 +201,16 @@ TEST_F(ScoreTest, AWrongTapCostsAMissButNotWhileAMissedNoteIsStillShowing) {
     const float before = health->currentHealth;
     engine::SimulatedInput::Tap(5, LanePoint(2));
     Step(3);
-    EXPECT_EQ(level->missCount, 1) << "an empty lane pressed";
-    EXPECT_EQ(level->combo, 0);
+    EXPECT_EQ(level->scoreKeeper.missCount, 1) << "an empty lane pressed";
+    EXPECT_EQ(level->scoreKeeper.combo, 0);
     EXPECT_FLOAT_EQ(health->currentHealth, before - 2);
 
     // The note of 3 s goes by untouched: that is a miss, and while it is on screen a wrong tap is free.
     ASSERT_TRUE(StepToMusic(3.6f));
-    ASSERT_EQ(level->missCount, 2);
+    ASSERT_EQ(level->scoreKeeper.missCount, 2);
     engine::SimulatedInput::Tap(5, LanePoint(3));
     Step(3);
-    EXPECT_EQ(level->missCount, 2);
+    EXPECT_EQ(level->scoreKeeper.missCount, 2);
 
     // Beside the lanes and above the middle of the screen nothing counts.
     ASSERT_TRUE(StepToMusic(5));
@@ -180,13 +219,13 @@ TEST_F(ScoreTest, AWrongTapCostsAMissButNotWhileAMissedNoteIsStillShowing) {
     engine::SimulatedInput::Tap(5, {beside.x, beside.y});
     engine::SimulatedInput::Tap(6, {high.x, high.y});
     Step(3);
-    EXPECT_EQ(level->missCount, 2);
+    EXPECT_EQ(level->scoreKeeper.missCount, 2);
 
     // With the ghost-tapping boost a wrong tap only flashes its lane.
     session->isGhostTapping = true;
     engine::SimulatedInput::Tap(5, LanePoint(0));
     Step(3);
-    EXPECT_EQ(level->missCount, 2);
+    EXPECT_EQ(level->scoreKeeper.missCount, 2);
 }
 
 TEST_F(ScoreTest, APressOnNothingCountsForItsNearestLaneInTheRecordEvenBesideTheLanes) {
@@ -210,7 +249,7 @@ TEST_F(ScoreTest, APressOnNothingCountsForItsNearestLaneInTheRecordEvenBesideThe
         engine::SimulatedInput::Tap(5, {at.x, at.y});
         Step(3);
         EXPECT_EQ(level->PlayRecord()->PressedLanes(), (std::vector<int>{c.lane}));
-        EXPECT_EQ(level->missCount, c.misses) << "only a press on a lane is a wrong tap";
+        EXPECT_EQ(level->scoreKeeper.missCount, c.misses) << "only a press on a lane is a wrong tap";
         engine::World::Clear();
     }
 }

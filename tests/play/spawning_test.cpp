@@ -32,8 +32,8 @@ protected:
         for (BoxBase* b : Boxes())
             if (!b->isOpponent && b->isJudged && b->touchedState != TouchedState::PERFECT)
                 ADD_FAILURE() << "the note of " << b->noteStartTime << " s judged " << static_cast<int>(b->touchedState);
-        EXPECT_EQ(level->perfectCount, static_cast<int>(notes));
-        EXPECT_EQ(level->missCount, 0);
+        EXPECT_EQ(level->scoreKeeper.perfectCount, static_cast<int>(notes));
+        EXPECT_EQ(level->scoreKeeper.missCount, 0);
     }
     // Steps to the music time, noting every box placed on the way (its last length while on the field).
     void StepWatching(float untilMusic) {
@@ -135,8 +135,8 @@ TEST_F(SpawningTest, TheOpponentsNotesAreHitAndSungByThemselves) {
     ASSERT_TRUE(StepUntil([&] { return animator->GetBool("SingLongStart1"); }, 60 * 2)) << "the long note held";
     ASSERT_TRUE(StepUntil([&] { return animator->GetBool("SingLongEnd1"); }, 60 * 3)) << "and let go at its end";
     ASSERT_TRUE(PlayToEnd());
-    EXPECT_EQ(level->score, 0) << "the opponent's hits give the player nothing";
-    EXPECT_EQ(level->missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.score, 0) << "the opponent's hits give the player nothing";
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
     EXPECT_FLOAT_EQ(health->currentHealth, 15) << "and cost nothing without enemy damage";
 }
 
@@ -173,7 +173,7 @@ TEST_F(SpawningTest, AGroupWhoseFirstRowIsFilteredStillMeetsTheLineOnItsBeat) {
     ASSERT_EQ(offsets.size(), 2u);
     EXPECT_EQ(offsets[1].first, 5.0f);
     EXPECT_LE(std::fabs(offsets[1].second), 1.0f) << "the rest of the group meets the line on its own beat";
-    EXPECT_EQ(level->missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
 }
 
 TEST_F(SpawningTest, OpponentNotesCloseBehindThePlayersAreHidden) {
@@ -275,8 +275,8 @@ TEST_F(SpawningTest, TaggedLongNotesAreHeldLikeTheOthers) {
     EXPECT_TRUE(boxes[0]->canTouchLong && !boxes[0]->touchEnded) << "still held half a second in";
     EXPECT_GT(boxes[0]->heldLength, 2.5f);
     ASSERT_TRUE(PlayToEnd());
-    EXPECT_EQ(level->perfectCount, 1);
-    EXPECT_EQ(level->missCount, 0);
+    EXPECT_EQ(level->scoreKeeper.perfectCount, 1);
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
 }
 
 }  // namespace

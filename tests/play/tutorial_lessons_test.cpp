@@ -159,11 +159,11 @@ TEST_F(TutorialLessonsTest, EachStepHoldsTheSongUntilThePlayerActs) {
             EXPECT_EQ(HintName(), "tutorial-hand");
             EXPECT_NEAR(HintX(), kLaneX[3], 1e-3f);
             EXPECT_LE(tail->WorldY(), level->PerfectLineY(false));
-            const int perfect = level->perfectCount;
+            const int perfect = level->scoreKeeper.perfectCount;
             engine::SimulatedInput::KeyPress(kLaneKeys[3], engine::SimulatedInput::kNow, 1.1);
             Step(2);
             EXPECT_TRUE(tail->isTouched);
-            EXPECT_EQ(level->perfectCount, perfect + 1) << "taken on the line";
+            EXPECT_EQ(level->scoreKeeper.perfectCount, perfect + 1) << "taken on the line";
             EXPECT_FALSE(Held());
             EXPECT_FALSE(tutorial->hintObject);
         }
@@ -172,10 +172,10 @@ TEST_F(TutorialLessonsTest, EachStepHoldsTheSongUntilThePlayerActs) {
 
     // A second wrong tap only costs a miss; the second opponent and long notes pass without a lesson,
     // and the long note the player leaves alone is held under a hand like any other.
-    const int misses = level->missCount;
+    const int misses = level->scoreKeeper.missCount;
     engine::SimulatedInput::KeyPress(kLaneKeys[1], engine::SimulatedInput::kNow, 0.05);
     Step(3);
-    EXPECT_EQ(level->missCount, misses + 1);
+    EXPECT_EQ(level->scoreKeeper.missCount, misses + 1);
     EXPECT_FALSE(Held());
     Autoplay();
     ASSERT_TRUE(PlayToEnd());
@@ -248,7 +248,7 @@ TEST_F(TutorialLessonsTest, ANoteTouchedInTheHoldIsJudgedPerfect) {
         const float distance = level->PerfectLineY(false) - held->WorldY();
         EXPECT_GE(distance, 0);
         EXPECT_LE(distance, level->boxSpeed / 60 + 1e-3f);
-        const int perfect = level->perfectCount;
+        const int perfect = level->scoreKeeper.perfectCount;
         if (act == Act::LaneKey) {
             // A press that came in a tenth of a second before the frame saw it: the note had not moved.
             engine::SimulatedInput::KeyPress(kLaneKeys[static_cast<size_t>(held->lane)], engine::Time::frameRealtime() - 0.1, 0.05);
@@ -257,7 +257,7 @@ TEST_F(TutorialLessonsTest, ANoteTouchedInTheHoldIsJudgedPerfect) {
             Touch(act, held->lane);
         }
         ASSERT_TRUE(held->isTouched);
-        EXPECT_EQ(level->perfectCount, perfect + 1) << "a press in the hold, " << distance << " past the line";
+        EXPECT_EQ(level->scoreKeeper.perfectCount, perfect + 1) << "a press in the hold, " << distance << " past the line";
         EXPECT_FALSE(Held());
     }
     EXPECT_EQ(longNotes, 1) << "the long note of the lesson was one of them";

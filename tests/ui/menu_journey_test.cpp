@@ -10,41 +10,41 @@
 
 #include <cmath>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/asset_pack_delivery.h"
 #include "engine/services/pack_installer.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/ui/image.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "foundation/game_constants.h"
+#include "modes/mode_locker.h"
 #include "music/character.h"
 #include "music/map_data.h"
 #include "music/song.h"
-#include "foundation/game_constants.h"
-#include "play/game_ui.h"
-#include "ui/dialog.h"
-#include "ui/week_select.h"
-#include "modes/mode_locker.h"
-#include "play/vorn_game_result.h"
 #include "play/auto_play.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
 #include "play/game_play_record.h"
+#include "play/game_ui.h"
+#include "play/health_bar.h"
 #include "play/tutorial_controller.h"
-#include "tests/ui/scene_flow_fixture.h"
+#include "play/vorn_game_result.h"
 #include "services/ads_manager.h"
-#include "music/health_bar.h"
+#include "tests/ui/scene_flow_fixture.h"
 #include "ui/character_select.h"
 #include "ui/character_select_cell.h"
+#include "ui/dialog.h"
+#include "ui/dialog.h"
 #include "ui/home_controller.h"
-#include "ui/map_select_list_load.h"
 #include "ui/list_song_controller.h"
+#include "ui/map_select_list_load.h"
 #include "ui/select_mode.h"
 #include "ui/song_ui.h"
-#include "ui/dialog.h"
 #include "ui/toast_manager.h"
+#include "ui/week_select.h"
 
 namespace {
 
@@ -261,7 +261,7 @@ TEST_F(MenuJourneyTest, TheFirstRunPressedAtEachHintIsPerfectThroughout) {
     EXPECT_EQ(lessons, 3);
     EXPECT_EQ(record->PerfectCount, hinted);
     EXPECT_EQ(record->GoodCount + record->CoolCount, 0);
-    EXPECT_EQ(Level()->badCount, 0);
+    EXPECT_EQ(Level()->scoreKeeper.badCount, 0);
     EXPECT_TRUE(record->IsWin);
 }
 
@@ -610,8 +610,8 @@ TEST_F(PackSongTest, APackSongInstallsFromThePackFolderAndPlays) {
     KeepAutoplay();
     ASSERT_TRUE(UntilPlaying());
     ASSERT_NE(Level()->mapData.get(), nullptr) << "its stage came from the pack";
-    ASSERT_TRUE(StepUntil([] { return Level()->perfectCount >= 5; }, 60 * 40)) << "and its notes are played";
-    EXPECT_EQ(Level()->missCount, 0);
+    ASSERT_TRUE(StepUntil([] { return Level()->scoreKeeper.perfectCount >= 5; }, 60 * 40)) << "and its notes are played";
+    EXPECT_EQ(Level()->scoreKeeper.missCount, 0);
 }
 
 TEST_F(PackSongTest, APackWeekFromTheWeekListInstallsItsPackAndPlaysToItsWeekClear) {

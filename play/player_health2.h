@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
-#include "music/player_health_change.h"
+#include "play/player_health_change.h"
 
 class PlayerHealth2 : public engine::Cloneable<PlayerHealth2> {
 public:

@@ -1,4 +1,4 @@
-#include "music/player_health2.h"
+#include "play/player_health2.h"
 
 #include <string>
 

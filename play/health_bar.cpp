@@ -1,4 +1,4 @@
-#include "music/health_bar.h"
+#include "play/health_bar.h"
 
 #include <charconv>
 #include <string>

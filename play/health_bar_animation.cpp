@@ -1,8 +1,8 @@
-#include "music/health_bar_animation.h"
+#include "play/health_bar_animation.h"
 
 #include "foundation/game_static.h"
-#include "music/health_bar.h"
 #include "play/game_controller.h"
+#include "play/health_bar.h"
 
 void HealthBarAnimation::Update() {
     GameStatic* prefs = GameStatic::ins.get();

@@ -8,10 +8,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "music/health_bar.h"
-#include "music/health_bar_animation.h"
-#include "music/player_health2.h"
 #include "play/do_trigger.h"
+#include "play/health_bar.h"
+#include "play/health_bar_animation.h"
+#include "play/player_health2.h"
 #include "tests/music/level_fixture.h"
 
 class HealthBarTest : public LevelTest {
