@@ -21,11 +21,11 @@
 #include "engine/scene/scene_manager.h"
 #include "play/auto_play.h"
 #include "play/game_controller.h"
-#include "play/game_play_record.h"
 #include "play/game_ui.h"
+#include "play/record/game_play_record.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
-#include "ui/dialog.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 

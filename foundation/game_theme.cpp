@@ -11,7 +11,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "ui/random_util.h"
+#include "foundation/random_util.h"
 
 namespace {
 

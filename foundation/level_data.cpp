@@ -10,8 +10,7 @@
 
 #include "engine/log/log.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
-#include "music/map_data.h"
+#include "foundation/level_choices.h"
 
 namespace {
 
@@ -301,25 +300,26 @@ std::string LevelData::FileNameFor(const std::string& songFileName, int difficul
 namespace {
 
 int SessionDifficulty() {
-    return LevelController::ins ? static_cast<int>(LevelController::ins->gameDifficultMode)
-                                : static_cast<int>(DifficultMode::normal);
+    const LevelChoices* choices = LevelChoices::Current();
+    return static_cast<int>(choices ? choices->gameDifficultMode : DifficultMode::normal);
 }
 
 // The stage's text for the difficulty; a stage without one for it leaves the choice to the files.
-std::optional<std::string> StageText(const MapData* mapData) {
-    if (!mapData || mapData->noteDatas.empty()) return std::nullopt;
+std::optional<std::string> StageText(const std::vector<std::string>* stageTexts) {
+    if (!stageTexts || stageTexts->empty()) return std::nullopt;
     const int difficulty = SessionDifficulty();
-    if (difficulty < 0 || difficulty >= static_cast<int>(mapData->noteDatas.size())) return std::nullopt;
-    const std::string& text = mapData->noteDatas[static_cast<size_t>(difficulty)];
+    if (difficulty < 0 || difficulty >= static_cast<int>(stageTexts->size())) return std::nullopt;
+    const std::string& text = (*stageTexts)[static_cast<size_t>(difficulty)];
     if (text.empty()) return std::nullopt;
     return text;
 }
 
 }  // namespace
 
-LevelData::LevelData(std::string id_, const std::string& fileName, const MapData* mapData) : id(std::move(id_)) {
+LevelData::LevelData(std::string id_, const std::string& fileName, const std::vector<std::string>* stageTexts)
+    : id(std::move(id_)) {
     engine::Log::Info("Load file name " + fileName);
-    if (auto text = StageText(mapData)) {
+    if (auto text = StageText(stageTexts)) {
         Read(*text, fileName);
         return;
     }

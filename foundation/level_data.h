@@ -14,8 +14,6 @@
 
 #include "engine/resources/resources.h"
 
-class MapData;
-
 // One note of a row. The two marks belong to the timeline's two cursors.
 struct ChartNote {
     float startTime = 0;  // seconds of song time
@@ -94,9 +92,10 @@ public:
 
     LevelData() = default;
     // Reads the level fileName for the song id from the first source that has
-    // it: the stage's text for the session difficulty, the data folder
-    // (fileName + ".json"), then the assets ("Level/" + fileName + ".json").
-    LevelData(std::string id, const std::string& fileName, const MapData* mapData);
+    // it: the stage's text for the session difficulty (stageTexts: the stage's
+    // level texts by difficulty, or null), the data folder (fileName +
+    // ".json"), then the assets ("Level/" + fileName + ".json").
+    LevelData(std::string id, const std::string& fileName, const std::vector<std::string>* stageTexts);
 
     // Reads a level from its text (the stage and file sources end here).
     static LevelData FromText(std::string id, std::string_view text);

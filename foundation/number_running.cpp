@@ -6,7 +6,7 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
-#include "music/common_utils.h"
+#include "foundation/common_utils.h"
 
 namespace {
 

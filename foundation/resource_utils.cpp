@@ -5,12 +5,6 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/ui/rect_transform.h"
-#include "music/character.h"
-#include "music/character_loader.h"
-#include "music/content_source.h"
-#include "music/map_data.h"
-#include "music/map_data_loader.h"
-#include "play/note_theme_data.h"
 
 namespace {
 
@@ -32,6 +26,12 @@ bool Expect(std::string_view text, size_t& i, char c) {
     return true;
 }
 
+// Filled by the loaders' own files as the program starts, so a function-local table.
+std::unordered_map<std::string, ResourceUtils::TemplateBuilder>& TemplateBuilders() {
+    static std::unordered_map<std::string, ResourceUtils::TemplateBuilder> builders;
+    return builders;
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -45,13 +45,14 @@ engine::Object* ResourceUtils::LoadTemplate(const std::string& path) {
     if (slash == std::string::npos) return nullptr;
     const std::string_view folder = std::string_view(path).substr(0, slash + 1);
     const std::string_view id = std::string_view(path).substr(slash + 1);
-    if (folder == CharacterLoader::kFolder)
-        if (Character* c = CharacterLoader::Build(id, nullptr, false)) return c->object();
-    if (folder == MapDataLoader::kFolder)
-        if (MapData* m = MapDataLoader::Build(id, ContentSource{})) return m->object();
-    if (folder == NoteThemeData::kFolder)
-        if (NoteThemeData* n = NoteThemeData::Build(id, nullptr)) return n->object();
-    return nullptr;
+    const auto& builders = TemplateBuilders();
+    const auto it = builders.find(std::string(folder));
+    return it == builders.end() ? nullptr : it->second(id);
+}
+
+bool ResourceUtils::RegisterTemplateBuilder(std::string folder, TemplateBuilder build) {
+    TemplateBuilders()[std::move(folder)] = std::move(build);
+    return true;
 }
 
 engine::Object* ResourceUtils::GetTemplate(const std::string& path) {

@@ -34,6 +34,11 @@ public:
     // "maps/" + id, "notes/" + id); null for any other path or a refused or
     // missing id (the loaders say why). Whoever takes it destroys it when done.
     static engine::Object* LoadTemplate(const std::string& path);
+    // How a folder's templates are built from an id. The loaders of characters,
+    // stages and note skins sit above this layer and register their folder
+    // ("chars/") themselves.
+    using TemplateBuilder = std::function<engine::Object*(std::string_view id)>;
+    static bool RegisterTemplateBuilder(std::string folder, TemplateBuilder build);
     // The cached template, else a new one that is not cached; null when the path holds none.
     static engine::Object* GetTemplate(const std::string& path);
     // Builds and caches the path's template unless the path is cached already.

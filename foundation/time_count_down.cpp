@@ -4,7 +4,7 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
-#include "music/common_utils.h"
+#include "foundation/common_utils.h"
 
 void TimeCountDown::Start() {
     if (!text) text = object()->GetComponent<engine::Text>();

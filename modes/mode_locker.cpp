@@ -4,9 +4,9 @@
 
 #include "engine/ui/button.h"
 #include "foundation/common_extensions.h"
-#include "foundation/level_controller.h"
-#include "foundation/something_went_wrong.h"
-#include "foundation/storage_registry.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/something_went_wrong.h"
+#include "foundation/session/storage_registry.h"
 
 namespace {
 const engine::Color kLockedGrey(0.5f, 0.5f, 0.5f, 1);

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
-#include "music/beat_tick_event.h"
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "foundation/game_constants.h"
-#include "play/game_controller.h"
+#include "music/beat_tick_event.h"
 
 namespace {
 
@@ -175,7 +174,7 @@ void Character::UpdateAnimationSpeeds(float bpm) {
 
 // ---- Beat ----
 
-void Character::ListenToBeat(GameController* level) {
+void Character::ListenToBeat(LevelStage* level) {
     if (!level || beatOwner_) return;
     BeatTickEvent* beat = level->GetBeatEvent();
     if (!beat) return;
@@ -192,7 +191,7 @@ void Character::ListenToBeat(GameController* level) {
 bool Character::isListeningToBeat() const { return static_cast<bool>(beatOwner_); }
 
 void Character::StopListeningToBeat() {
-    if (GameController* level = beatOwner_.get())
+    if (LevelStage* level = beatOwner_.get())
         if (BeatTickEvent* beat = level->GetBeatEvent()) beat->Remove(beatListener_);
     beatOwner_.reset();
     beatListener_ = 0;

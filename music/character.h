@@ -46,8 +46,9 @@
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "music/level_stage.h"
 
-class GameController;
+class LevelStage;
 
 class Character : public engine::Cloneable<Character> {
 public:
@@ -99,7 +100,7 @@ public:
 
     // Listens to the level's beat with Idle; once only, and it stops when the
     // character goes (or is told to), so a replaced character leaves the beat.
-    void ListenToBeat(GameController* level);
+    void ListenToBeat(LevelStage* level);
     void StopListeningToBeat();
     bool isListeningToBeat() const;
 
@@ -145,6 +146,6 @@ private:
     float StateLength(std::string_view state) const;
 
     double lockedUntil_ = 0;
-    engine::Handle<GameController> beatOwner_;
+    LevelStage::Ref beatOwner_;
     int beatListener_ = 0;
 };

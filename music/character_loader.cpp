@@ -5,8 +5,17 @@
 #include "engine/log/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "foundation/record_reader.h"
+#include "foundation/resource_utils.h"
 #include "music/character.h"
-#include "music/record_reader.h"
+
+namespace {
+// "chars/" + id builds that character's inactive template.
+[[maybe_unused]] const bool kRegistered = ResourceUtils::RegisterTemplateBuilder(CharacterLoader::kFolder, [](std::string_view id) {
+    Character* c = CharacterLoader::Build(id, nullptr, false);
+    return c ? c->object() : nullptr;
+});
+}  // namespace
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "music/content_source.h"
+#include "foundation/content_source.h"
 
 class Character;
 

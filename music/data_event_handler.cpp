@@ -5,10 +5,9 @@
 #include <limits>
 
 #include "engine/log/log.h"
-#include "foundation/game_static.h"
 #include "music/event_handler.h"
+#include "music/level_stage.h"
 #include "music/music_controller.h"
-#include "play/game_controller.h"
 
 namespace {
 
@@ -179,9 +178,9 @@ void DataEventHandler::Fire(std::vector<ChartEventData>& list, float t) {
 }
 
 void DataEventHandler::Update() {
-    if (!GameStatic::ins || !GameStatic::ins->gameController || !Vorn::EventHandler::ins || listNoteEvents.empty())
-        return;
-    MusicController* music = GameStatic::ins->gameController->musicController.get();
+    LevelStage* level = LevelStage::Current();
+    if (!level || !Vorn::EventHandler::ins || listNoteEvents.empty()) return;
+    MusicController* music = level->StageMusic();
     if (!music) return;
     const float t = music->GetCurrentTimePlay();
     Fire(listNoteEventsData, t);

@@ -4,9 +4,8 @@
 #include <limits>
 
 #include "engine/log/log.h"
-#include "foundation/game_static.h"
 #include "music/delay_utils.h"
-#include "play/game_controller.h"
+#include "music/level_stage.h"
 
 namespace Vorn {
 
@@ -87,7 +86,7 @@ bool EventHandler::HandleEvent(NoteEventType type, const engine::Json& data) {
 }
 
 void EventHandler::HandleEvent(const NoteEventItem& entry) {
-    if (GameStatic::ins && GameStatic::ins->gameController) GameStatic::ins->gameController->HandleEvent(entry);
+    if (LevelStage* level = LevelStage::Current()) level->HandleEvent(entry);
 }
 
 void EventHandler::AppendNoteEventListener(const std::vector<NoteEventItem>& list) {

@@ -4,23 +4,18 @@
 #include <utility>
 
 #include "engine/log/log.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "music/audio_manager2.h"
+#include "foundation/level_choices.h"
+#include "music/audio/audio_manager2.h"
 #include "music/character.h"
-#include "play/game_controller.h"
-#include "play/health_bar.h"
+#include "music/level_stage.h"
 
 namespace {
 
 constexpr const char* kChangeFailed = "Doi nhan vat khong thanh cong - kiem tra lai - null";
 
-GameController* Level() {
-    GameStatic* prefs = GameStatic::ins.get();
-    return prefs ? prefs->gameController.get() : nullptr;
-}
+LevelStage* Level() { return LevelStage::Current(); }
 
-bool SidesSwapped() { return LevelController::ins && LevelController::ins->isSwapCharacter; }
+bool SidesSwapped() { return LevelChoices::Current() && LevelChoices::Current()->isSwapCharacter; }
 
 std::vector<Character*> ByTag(const std::vector<engine::Handle<Character>>& list, const engine::Handle<Character>& main,
                               const std::string& tag) {
@@ -137,12 +132,12 @@ bool MapData::HoldsRole(const Character* c) const {
 void MapData::TakeRole(engine::Handle<Character>& role, Character* replacement, bool refreshBar) {
     Character* previous = role.get();
     role = replacement;
-    GameController* level = Level();
+    LevelStage* level = Level();
     // Bobs to the beat from now on; the one replaced stops, unless it still holds another role.
     if (previous && previous != replacement && !HoldsRole(previous)) previous->StopListeningToBeat();
     if (replacement) replacement->ListenToBeat(level);
     if (refreshBar && level)
-        if (HealthBar* bar = level->healthBar.get()) bar->UpdateBar();
+        level->RefreshHealthBar();
 }
 
 void MapData::ChangeMyPlayerInMap(engine::Object* object) {
@@ -232,38 +227,38 @@ void MapData::ShowInPlaceOfOpponent(Character* replacement) {
 }
 
 engine::Task MapData::CorruptedSequence() {
-    if (GameController* level = Level()) {
+    if (LevelStage* level = Level()) {
         level->FocusCharacter(opPlayer.get());
         level->SetMapZoom(0.4f, 0.5f);
     }
     co_await engine::WaitSeconds(0.5f);
 
     AudioManager2::Instance()->PlaySFX("corrupted");
-    GameController* level = Level();
+    LevelStage* level = Level();
     if (level) {
-        if (engine::Object* effect = level->corruptedScreenEffect.get()) effect->SetActive(true);
-        if (HealthBar* bar = level->healthBar.get()) bar->ChangeStatusCorrupted();
+        level->ShowCorruptedScreen(true);
+        level->ShowHealthBarCorrupted();
     }
     if (Character* op = opPlayer.get()) {
         if (Character* corrupted = op->corruptedCharacter.get())
             ShowInPlaceOfOpponent(corrupted);
-        else if (level && level->corruptedColor)
-            op->SetColor(*level->corruptedColor, 0);
+        else if (const auto color = level ? level->CorruptedColor() : std::nullopt)
+            op->SetColor(*color, 0);
     }
     co_await engine::WaitSeconds(0.5f);
 
-    if (GameController* l = Level()) l->SetMapZoom(0, 0.5f);
+    if (LevelStage* l = Level()) l->SetMapZoom(0, 0.5f);
     co_await engine::WaitSeconds(9);
     ChangeStatusNormal();
 }
 
 void MapData::ChangeStatusNormal() {
-    GameController* level = Level();
+    LevelStage* level = Level();
     if (Character* op = opPlayer.get()) {
         if (Character* normal = op->normalCharacter.get())
             ShowInPlaceOfOpponent(normal);
-        else if (level && level->normalColor)
-            op->SetColor(*level->normalColor, 0);
+        else if (const auto color = level ? level->NormalColor() : std::nullopt)
+            op->SetColor(*color, 0);
     }
     if (rulesSaved_) {
         // The stage keeps the damage rules it had before.
@@ -274,7 +269,6 @@ void MapData::ChangeStatusNormal() {
         enemyDamage = 0;
     }
     isCorrupted = false;
-    if (level)
-        if (engine::Object* effect = level->corruptedScreenEffect.get()) effect->SetActive(false);
+    if (level) level->ShowCorruptedScreen(false);
     AudioManager2::Instance()->PlaySFX("corrupted");
 }

@@ -9,16 +9,24 @@
 #include "engine/resources/resources.h"
 #include "engine/services/asset_pack_delivery.h"
 #include "engine/services/video_clip_player.h"
+#include "foundation/record_reader.h"
+#include "foundation/resource_utils.h"
 #include "music/character.h"
 #include "music/character_loader.h"
 #include "music/data_event_handler.h"
+#include "music/in_game_animation_control.h"
 #include "music/map_data.h"
-#include "music/record_reader.h"
 #include "music/video_site_video_player.h"
-#include "play/game_ui_layout.h"
-#include "play/in_game_animation_control.h"
-#include "play/note_theme_data.h"
-#include "ui/dialog.h"
+#include "play/skin/note_theme_data.h"
+#include "ui/kit/dialog.h"
+
+namespace {
+// "maps/" + id builds that stage's inactive template from the build's content.
+[[maybe_unused]] const bool kRegistered = ResourceUtils::RegisterTemplateBuilder(MapDataLoader::kFolder, [](std::string_view id) {
+    MapData* m = MapDataLoader::Build(id, ContentSource{});
+    return m ? m->object() : nullptr;
+});
+}  // namespace
 
 namespace {
 
@@ -232,8 +240,8 @@ private:
             r_.MarkBad(where + ".dialog");
             return nullptr;
         }
-        Dialog* dialog = Dialog::CreateFromTemplate(root_, GameUILayout::kStoryBoxSortingOrder,
-                                                    GameUILayout::kStoryBoxLift);
+        Dialog* dialog = Dialog::CreateFromTemplate(root_, MapDataLoader::kStoryBoxSortingOrder,
+                                                    MapDataLoader::kStoryBoxLift);
         const std::string name = Text(entry, "name");
         dialog->object()->parent()->SetName(name.empty() ? where : name);
         RecordReader r(options);

@@ -16,7 +16,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "music/content_source.h"
+#include "foundation/content_source.h"
 
 class MapData;
 
@@ -30,6 +30,10 @@ struct MapLoadOperation {
 class MapDataLoader {
 public:
     static constexpr const char* kFolder = "maps/";
+    // A stage's story box draws one under the level's HUD and clear of the skip
+    // button at the bottom, so the skip stays in sight and in reach while the singers talk.
+    static constexpr int kStoryBoxSortingOrder = 9;
+    static constexpr float kStoryBoxLift = 56;
 
     // Makes the template for a resource path ("maps/" + id), or nullptr when there is none.
     using Source = std::function<engine::Object*(const std::string& path)>;

@@ -8,13 +8,12 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/level_choices.h"
+#include "foundation/random_util.h"
 #include "music/map_data.h"
 #include "music/music_player.h"
 #include "music/rhythm_data.h"
 #include "music/song.h"
-#include "play/game_controller.h"
-#include "ui/random_util.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ std::string Number(double value) {
 }
 
 int SessionDifficulty() {
-    return LevelController::ins ? static_cast<int>(LevelController::ins->gameDifficultMode)
-                                : static_cast<int>(DifficultMode::normal);
+    const LevelChoices* choices = LevelChoices::Current();
+    return static_cast<int>(choices ? choices->gameDifficultMode : DifficultMode::normal);
 }
 
 // A frame's length for the end-of-song margin; a frozen clock counts as one frame of the target rate.
@@ -43,18 +42,18 @@ std::string MusicController::LevelFileName(const Song& song) {
 
 void MusicController::Awake() { levelLoadTime_ = engine::Time::time(); }
 
-MapData* MusicController::Stage() const { return gameController ? gameController->mapData.get() : nullptr; }
+MapData* MusicController::Stage() const { return gameController ? gameController->StageMap() : nullptr; }
 
-void MusicController::Init(std::shared_ptr<Song> song, GameController* controller) {
+void MusicController::Init(std::shared_ptr<Song> song, LevelStage* controller) {
     if (song) song->LogInfo();
-    gameController = engine::Handle<GameController>(controller);
+    gameController = LevelStage::Ref(controller);
     currentSong = song;
     LoadLevelData(song);
     resetData();
     bpm = levelData.bpm;
-    if (LevelController::ins && LevelController::ins->customSongData &&
-        !LevelController::ins->customSongData->beats.empty())
-        bpm = static_cast<int>(LevelController::ins->customSongData->beats.front().bpm);
+    const LevelChoices* choices = LevelChoices::Current();
+    if (choices && choices->customSongData && !choices->customSongData->beats.empty())
+        bpm = static_cast<int>(choices->customSongData->beats.front().bpm);
     if (bpm < 1) {
         engine::Log::Warning("Level " + levelData.id + " has a tempo of " + std::to_string(bpm) + " bpm; playing at " +
                              std::to_string(kDefaultBpm));
@@ -74,7 +73,8 @@ void MusicController::LoadLevelData(std::shared_ptr<Song> song) {
         maxNoteBonus = 0;
         return;
     }
-    levelData = LevelData(song->id, LevelFileName(*song), Stage());
+    const MapData* stage = Stage();
+    levelData = LevelData(song->id, LevelFileName(*song), stage ? &stage->noteDatas : nullptr);
     maxNoteBonus = levelData.numNote * 150 / 400;
 }
 
@@ -93,8 +93,8 @@ void MusicController::LoadMusic(std::shared_ptr<Song> song) {
     errorListener_ = musicPlayer->onLoadMusicError.AddListener([self] {
         if (self) self->OnSongAudioLoadError();
     });
-    if (LevelController::ins && LevelController::ins->customAudioClip)
-        musicPlayer->LoadSongAudio(std::move(song), LevelController::ins->customAudioClip);
+    if (const LevelChoices* choices = LevelChoices::Current(); choices && choices->customAudioClip)
+        musicPlayer->LoadSongAudio(std::move(song), choices->customAudioClip);
     else
         musicPlayer->LoadSongAudio(std::move(song), Stage());
 }
@@ -225,7 +225,7 @@ void MusicController::SkipNoteToTime(float t) {
 }
 
 float MusicController::BoxSpeed() const {
-    const float speed = gameController ? gameController->boxSpeed : 0.0f;
+    const float speed = gameController ? gameController->StageBoxSpeed() : 0.0f;
     if (speed > 0) return speed;
     engine::Log::Warning("Bonus notes need a box speed above 0; using " + Number(GameConstants::DEFAULT_BOX_SPEED));
     return GameConstants::DEFAULT_BOX_SPEED;

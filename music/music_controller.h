@@ -10,16 +10,16 @@
 #include "engine/core/handle.h"
 #include "foundation/level_data.h"
 #include "music/bpm_tick.h"
+#include "music/level_stage.h"
 #include "music/song_note_summary.h"
 
 struct Song;
-class GameController;
 class MapData;
 class MusicPlayer;
 
 class MusicController : public BPMTick {
 public:
-    engine::Handle<GameController> gameController;
+    LevelStage::Ref gameController;  // the level this clock runs
     LevelData levelData;
     int currentSegmentIndex = 0;  // the cursor: the current segment of levelData.tracks
     int currentNoteIndex = 0;     // and the next group in it
@@ -45,7 +45,7 @@ public:
     void OnDestroy() override;
 
     // Reads the song's level and picks the player; LoadMusic follows.
-    void Init(std::shared_ptr<Song> song, GameController* controller);
+    void Init(std::shared_ptr<Song> song, LevelStage* controller);
 
     virtual float GetCurrentTimePlay();
     virtual bool CanGenerateNextNote() { return canGenerateNextNote; }

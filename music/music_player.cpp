@@ -6,7 +6,7 @@
 #include "engine/resources/resources.h"
 #include "music/map_data.h"
 #include "music/song.h"
-#include "ui/toast_manager.h"
+#include "ui/kit/toast_manager.h"
 
 MusicPlayer::MusicPlayer() : player_(std::make_unique<engine::SongPlayer>()) {}
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
-#include "play/do_trigger.h"
+#include "foundation/do_trigger.h"
 
 class PlaySoundTrigger : public DoTrigger {
 public:

@@ -1,7 +1,7 @@
 #include "music/play_sound_when_hidden.h"
 
 #include "engine/app/application.h"
-#include "music/audio_manager2.h"
+#include "music/audio/audio_manager2.h"
 
 void PlaySoundWhenHidden::OnDisable() {
     // Everything is hidden as the game closes; nothing should sound then.

@@ -5,10 +5,9 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/resources/json_numbers.h"
 #include "engine/render/texture.h"
+#include "engine/resources/json_numbers.h"
 #include "foundation/string_utils.h"
-#include "ui/swap_character_select.h"
 
 namespace {
 
@@ -83,7 +82,7 @@ void Song::UnlockCharacterSwap() const {
 
 bool Song::IsCharacterSwapUnlocked() const {
     if (engine::Prefs::GetInt(kCharacterSwapKey + id, 0) >= 1) return true;
-    const auto& open = SwapCharacterSelect::defaultUnlockSongIds;
+    const auto& open = defaultSwapUnlockSongIds;
     return std::find(open.begin(), open.end(), id) != open.end();
 }
 

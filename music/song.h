@@ -66,6 +66,10 @@ struct Song {
     void UnlockNoteUp() const;
     void UnlockCharacterSwap() const;
     bool IsCharacterSwapUnlocked() const;
+    // Songs whose side 2 is open from the start: the tutorial and the first song
+    // of story week 1 (the swap chooser shows the same list).
+    static inline const std::vector<std::string> kDefaultSwapUnlockSongIds{"tutorial", "week1-porch-lights"};
+    static inline std::vector<std::string> defaultSwapUnlockSongIds = kDefaultSwapUnlockSongIds;
 
     void LogInfo() const;
 

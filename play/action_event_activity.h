@@ -5,7 +5,7 @@
 
 #include "play/action_event.h"
 #include "play/action_event_condition.h"
-#include "progress/game_activity.h"
+#include "progress/activity/game_activity.h"
 
 class ActionEventActivity : public GameActivity {
 public:

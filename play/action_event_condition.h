@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "play/action_event.h"
-#include "progress/i_filter_condition.h"
+#include "progress/activity/i_filter_condition.h"
 
 class ActionEventCondition : public IFilterCondition {
 public:

@@ -9,7 +9,7 @@
 #include "play/game_controller.h"
 #include "play/game_ui.h"
 #include "play/vorn_game_result.h"
-#include "ui/dialog.h"
+#include "ui/kit/dialog.h"
 
 int AutoPlay::NextFinger() {
     // Screen fingers 1 to 99; each note its own, so notes close together never wait for each other.

@@ -5,13 +5,13 @@
 
 #include "engine/services/haptics.h"
 #include "foundation/game_constants.h"
+#include "foundation/object_pool.h"
 #include "music/character.h"
 #include "music/event_handler.h"
 #include "music/map_data.h"
 #include "play/game_controller.h"
 #include "play/health_rule.h"
-#include "play/object_pool.h"
-#include "ui/image_animate.h"
+#include "ui/kit/image_animate.h"
 
 namespace {
 

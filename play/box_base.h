@@ -22,7 +22,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/task/task.h"
-#include "play/note_sprite_list.h"
+#include "play/skin/note_sprite_list.h"
 #include "play/touched_state.h"
 
 class GameController;

@@ -12,7 +12,7 @@
 #include "engine/log/log.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/level_controller.h"
 #include "music/character.h"
 #include "music/data_event_handler.h"
 #include "music/map_data.h"
@@ -20,7 +20,7 @@
 #include "music/note_event_item.h"
 #include "play/camera_focus.h"
 #include "play/game_controller.h"
-#include "ui/text_animation.h"
+#include "ui/kit/text_animation.h"
 
 using Vorn::NoteEventTriggerType;
 

@@ -5,7 +5,7 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/text.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/setting_controller.h"
 
 void FpsCounter::Awake() { ins = this; }
 

@@ -10,9 +10,9 @@
 #include "engine/time/time.h"
 #include "engine/tween/tweens.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "music/audio_manager2.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "music/audio/audio_manager2.h"
 #include "music/character.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
@@ -22,7 +22,7 @@
 #include "play/game_ui.h"
 #include "play/health_bar.h"
 #include "play/tutorial_controller.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/game_event_tracker.h"
 
 using namespace game_controller_detail;
@@ -33,6 +33,7 @@ GameController::~GameController() = default;
 
 void GameController::Awake() {
     THIS = this;
+    BecomeCurrentStage();
     engine::Time::SetTargetFrameRate(60);
 }
 
@@ -73,6 +74,7 @@ void GameController::OnDestroy() {
     if (HealthBar* bar = healthBar.get()) bar->onDie.RemoveListener(dieListener_);
     if (MusicController* music = musicController.get()) music->Dispose();
     if (THIS.get() == this) THIS.reset();
+    StopBeingCurrentStage();
 }
 
 void GameController::OnApplicationPause(bool paused) {

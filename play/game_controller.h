@@ -52,13 +52,14 @@
 #include "engine/input/touch.h"
 #include "engine/task/task.h"
 #include "engine/ui/ui_event.h"
+#include "foundation/object_pool.h"
+#include "music/level_stage.h"
 #include "music/rhythm_data.h"
-#include "play/game_play_record.h"
 #include "play/game_state.h"
-#include "play/object_pool.h"
+#include "play/record/game_play_record.h"
 #include "play/score_keeper.h"
 #include "play/touched_state.h"
-#include "ui/scene_controller.h"
+#include "ui/flow/scene_controller.h"
 
 namespace engine {
 class Animator;
@@ -84,7 +85,7 @@ namespace health_rule {
 struct Change;
 }
 
-class GameController : public SceneController {
+class GameController : public SceneController, public LevelStage {
 public:
     using BoxEventHandler = engine::UiEvent<BoxBase*>;
 
@@ -217,8 +218,8 @@ public:
     void OnApplicationPause(bool paused) override;
     virtual void initGame(std::shared_ptr<Song> song, const std::string& text, bool flag);
     // The music is ready or the openings are over: the later of the two starts the countdown
-    // (mode 1 from the level's start, 0 after a revival). Virtual for the music layer's tests.
-    virtual void startGame(int mode);
+    // (mode 1 from the level's start, 0 after a revival).
+    void startGame(int mode) override;
     virtual bool IsOpNoteSameWithPlayer() const { return isOpNoteSameWithPlayer; }
     void AddTick(MapData* map);
     void RemoveTick(MapData* map);
@@ -310,9 +311,8 @@ public:
     virtual void ResumeGame();
     void PauseTutorial();
     void ResumeTutorial();
-    // Jumps the song and the chart ahead by seconds. Virtual for the music layer's and the
-    // screens' tests.
-    virtual void SkipTime(float seconds);
+    // Jumps the song and the chart ahead by seconds.
+    void SkipTime(float seconds) override;
     static void DebugSkipTimeStatic(float seconds);
 
     // ---- The ways out (the screens' tests stand in for the level on those marked virtual) ----
@@ -333,13 +333,11 @@ public:
 
     // ---- Chart events and camera (ChartEventActions and CameraFocus do the work) ----
     // A chart event's action (camera zoom, animation, character change, lyric, shake, speed).
-    // Virtual for the music layer's tests.
-    virtual void HandleEvent(const Vorn::NoteEventItem& item);
+    void HandleEvent(const Vorn::NoteEventItem& item) override;
     // The song clock's beat event (the music controller's); none until the level has one.
-    // Virtual for the music layer's tests.
-    virtual BeatTickEvent* GetBeatEvent();
+    BeatTickEvent* GetBeatEvent() override;
     // Centres the stage on the character's inner edge (back to the middle for none or when locked).
-    virtual void FocusCharacter(Character* character);
+    void FocusCharacter(Character* character) override;
     void LockFocusCharacter();
     void UnlockFocusCharacter();
     // The camera follows the object for SetTimeCameraFocusObject seconds (-1: until ended).
@@ -348,8 +346,18 @@ public:
     void OnFocusObjectReached() { isFocusObjectTimerOn = true; }
     // The camera shows 1 + zoom times closer; the map grows to 1 + zoom its load scale.
     void SetCameraZoom(float zoom, float duration);
-    // Virtual for the music layer's tests.
-    virtual void SetMapZoom(float zoom, float duration);
+    void SetMapZoom(float zoom, float duration) override;
+
+    // ---- What the stage and the music ask of the level besides ----
+    engine::Component* StageHolder() override { return this; }
+    MusicController* StageMusic() const override;
+    MapData* StageMap() const override;
+    float StageBoxSpeed() const override { return boxSpeed; }
+    void RefreshHealthBar() override;
+    void ShowHealthBarCorrupted() override;
+    void ShowCorruptedScreen(bool shown) override;
+    std::optional<engine::Color> CorruptedColor() const override { return corruptedColor; }
+    std::optional<engine::Color> NormalColor() const override { return normalColor; }
 
 protected:
     // ---- What the modes read and replace ----

@@ -10,13 +10,13 @@
 #include "engine/render/camera.h"
 #include "engine/services/video_clip_player.h"
 #include "engine/time/time.h"
-#include "music/audio_manager2.h"
+#include "music/audio/audio_manager2.h"
+#include "music/in_game_animation_control.h"
 #include "music/map_data.h"
 #include "music/video_site_video_player.h"
 #include "play/game_ui.h"
-#include "play/in_game_animation_control.h"
-#include "services/ads_manager.h"
-#include "ui/dialog.h"
+#include "services/ads/ads_manager.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
-#include "ui/setting_controller.h"
+#include "foundation/session/level_controller.h"
+#include "ui/kit/setting_controller.h"
 
 namespace game_controller_detail {
 

@@ -9,8 +9,8 @@
 #include "engine/services/haptics.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
-#include "music/audio_manager2.h"
+#include "foundation/session/level_controller.h"
+#include "music/audio/audio_manager2.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"
@@ -18,7 +18,7 @@
 #include "play/game_ui.h"
 #include "play/health_bar.h"
 #include "play/player_health2.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/game_event_tracker.h"
 
 using namespace game_controller_detail;

@@ -2,9 +2,11 @@
 #include "play/game_controller.h"
 
 #include "music/character.h"
+#include "music/map_data.h"
 #include "music/music_controller.h"
 #include "play/camera_focus.h"
 #include "play/chart_event_actions.h"
+#include "play/health_bar.h"
 
 BeatTickEvent* GameController::GetBeatEvent() {
     MusicController* music = musicController.get();
@@ -31,3 +33,21 @@ void GameController::SetCameraZoom(float zoom, float duration) { CameraFocus(*th
 void GameController::SetMapZoom(float zoom, float duration) { CameraFocus(*this).SetMapZoom(zoom, duration); }
 
 engine::Task GameController::PlayFirstZoom() { return CameraFocus::FirstZoom(this); }
+
+// ---- What the stage and the music ask of the level ----
+
+MusicController* GameController::StageMusic() const { return musicController.get(); }
+
+MapData* GameController::StageMap() const { return mapData.get(); }
+
+void GameController::RefreshHealthBar() {
+    if (HealthBar* bar = healthBar.get()) bar->UpdateBar();
+}
+
+void GameController::ShowHealthBarCorrupted() {
+    if (HealthBar* bar = healthBar.get()) bar->ChangeStatusCorrupted();
+}
+
+void GameController::ShowCorruptedScreen(bool shown) {
+    if (engine::Object* effect = corruptedScreenEffect.get()) effect->SetActive(shown);
+}

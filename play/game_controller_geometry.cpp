@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/level_controller.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/song.h"

@@ -14,9 +14,9 @@
 #include "engine/services/haptics.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
-#include "foundation/asset_delivery_download.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/asset_delivery_download.h"
+#include "foundation/session/level_controller.h"
 #include "music/character.h"
 #include "music/character_loader.h"
 #include "music/data_event_handler.h"
@@ -28,10 +28,10 @@
 #include "play/game_controller_detail.h"
 #include "play/health_bar.h"
 #include "play/text_score_bonus_effect.h"
-#include "ui/common_popup.h"
-#include "ui/dialog.h"
-#include "ui/scene_loading.h"
-#include "ui/toast_manager.h"
+#include "ui/kit/common_popup.h"
+#include "ui/kit/dialog.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/toast_manager.h"
 
 using namespace game_controller_detail;
 

@@ -4,7 +4,7 @@
 #include "music/data_event_handler.h"
 #include "music/music_controller.h"
 #include "play/game_ui.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 
 void GameController::PauseGame() {
     // Only play, the countdown and a revival on its way back pause; a level that has ended stays ended.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/log/log.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/level_controller.h"
 #include "music/character.h"
 #include "music/event_handler.h"
 #include "music/map_data.h"
@@ -13,14 +13,14 @@
 #include "music/music_player.h"
 #include "play/box_base.h"
 #include "play/game_controller_detail.h"
-#include "play/game_play_record.h"
 #include "play/game_play_record_message.h"
 #include "play/game_ui.h"
 #include "play/health_bar.h"
 #include "play/health_rule.h"
+#include "play/record/game_play_record.h"
 #include "play/text_score_bonus_effect.h"
-#include "progress/game_activity_center.h"
-#include "progress/song_play_activity.h"
+#include "progress/activity/game_activity_center.h"
+#include "progress/activity/song_play_activity.h"
 
 using namespace game_controller_detail;
 

@@ -14,8 +14,8 @@
 #include "play/game_ui.h"
 #include "play/health_bar.h"
 #include "play/music_time_bar.h"
-#include "play/note_theme_data.h"
-#include "ui/image_animate.h"
+#include "play/skin/note_theme_data.h"
+#include "ui/kit/image_animate.h"
 
 namespace {
 

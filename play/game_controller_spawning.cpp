@@ -7,7 +7,7 @@
 
 #include "engine/core/world.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/level_controller.h"
 #include "music/event_handler.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
@@ -15,7 +15,7 @@
 #include "music/song.h"
 #include "play/box_base.h"
 #include "play/game_controller_detail.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/setting_controller.h"
 
 using namespace game_controller_detail;
 

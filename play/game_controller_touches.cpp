@@ -13,18 +13,18 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/level_controller.h"
 #include "music/character.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "play/box_base.h"
 #include "play/game_controller_detail.h"
-#include "play/game_play_record.h"
 #include "play/judging.h"
-#include "ui/image_animate.h"
-#include "ui/setting_controller.h"
-#include "ui/touch_effect.h"
+#include "play/record/game_play_record.h"
+#include "ui/kit/image_animate.h"
+#include "ui/kit/setting_controller.h"
+#include "ui/kit/touch_effect.h"
 
 using namespace game_controller_detail;
 

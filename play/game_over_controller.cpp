@@ -1,9 +1,9 @@
 #include "play/game_over_controller.h"
 
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "music/audio_manager2.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "music/audio/audio_manager2.h"
 #include "music/map_data.h"
 #include "music/song.h"
 #include "play/game_controller.h"

@@ -9,7 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/task/task.h"
-#include "progress/boost_type.h"
+#include "progress/boost/boost_type.h"
 
 namespace engine {
 class Text;

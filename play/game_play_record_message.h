@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
-#include "play/game_play_record.h"
-#include "progress/game_activity.h"
-#include "progress/play_record_condition.h"
+#include "play/record/game_play_record.h"
+#include "progress/activity/game_activity.h"
+#include "progress/activity/play_record_condition.h"
 
 class GamePlayRecordMessage : public GameActivity {
 public:

@@ -12,9 +12,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
 #include "foundation/number_running.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "foundation/time_count_down.h"
 #include "play/fps_counter.h"
 #include "play/game_controller.h"
@@ -28,12 +28,12 @@
 #include "play/vorn_game_result.h"
 #include "play/vorn_game_result.h"
 #include "play/vorn_week_clear.h"
-#include "progress/reward_full_auto_show.h"
+#include "progress/boost/reward_full_auto_show.h"
 #include "services/banner_ads.h"
 #include "services/banner_area.h"
-#include "ui/canvas_scale_match_modifier.h"
-#include "ui/key_hints.h"
-#include "ui/shape_sprites.h"
+#include "ui/kit/canvas_scale_match_modifier.h"
+#include "ui/kit/key_hints.h"
+#include "ui/kit/shape_sprites.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "music/map_data_loader.h"
 
 class FpsCounter;
 class GameUI;
@@ -18,10 +19,9 @@ class MusicTimeBar;
 class GameUILayout {
 public:
     static constexpr int kSortingOrder = 10;
-    // A stage's story box draws under the HUD and clear of the skip button at the
-    // bottom, so the skip stays in sight and in reach while the singers talk.
-    static constexpr int kStoryBoxSortingOrder = kSortingOrder - 1;
-    static constexpr float kStoryBoxLift = 56;
+    static constexpr int kStoryBoxSortingOrder = MapDataLoader::kStoryBoxSortingOrder;
+    static_assert(kStoryBoxSortingOrder == kSortingOrder - 1, "the story box sits right under the HUD");
+    static constexpr float kStoryBoxLift = MapDataLoader::kStoryBoxLift;
 
     struct Built {
         GameUI* ui = nullptr;

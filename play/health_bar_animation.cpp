@@ -1,6 +1,6 @@
 #include "play/health_bar_animation.h"
 
-#include "foundation/game_static.h"
+#include "foundation/session/game_static.h"
 #include "play/game_controller.h"
 #include "play/health_bar.h"
 

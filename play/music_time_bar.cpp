@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
+#include "foundation/session/game_static.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/song.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/log/log.h"
-#include "foundation/game_static.h"
+#include "foundation/session/game_static.h"
 #include "play/game_controller.h"
 
 namespace {

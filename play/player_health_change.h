@@ -2,7 +2,7 @@
 // One threshold row of the scripted health counter: while the counter lies
 // within [minHealth, maxHealth] its refresh pulls the trigger.
 #include "engine/core/handle.h"
-#include "play/do_trigger.h"
+#include "foundation/do_trigger.h"
 
 struct PlayerHealthChange {
     int minHealth = 0;

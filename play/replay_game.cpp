@@ -1,14 +1,14 @@
 #include "play/replay_game.h"
 
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
+#include "foundation/player_counters.h"
+#include "foundation/session/game_static.h"
 #include "foundation/time_count_down.h"
-#include "music/audio_manager2.h"
+#include "music/audio/audio_manager2.h"
 #include "music/music_controller.h"
 #include "play/game_controller.h"
-#include "services/ads_manager.h"
-#include "ui/alpha_loading.h"
-#include "ui/player_counters.h"
+#include "services/ads/ads_manager.h"
+#include "ui/kit/alpha_loading.h"
 
 namespace {
 

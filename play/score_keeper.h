@@ -2,7 +2,7 @@
 // The score of one play: the counts by judgement, the combo, the points and the figures the
 // play record and the result screen show. It knows no box and no screen; the level feeds it
 // each judged hit, each closed touch and each miss, in the order they happen.
-#include "play/game_play_record.h"
+#include "play/record/game_play_record.h"
 #include "play/touched_state.h"
 
 // What the points of a closed touch depend on beyond the touch itself: the play's choices.

@@ -3,10 +3,10 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/services/analytics_sink.h"
 #include "music/song.h"
-#include "services/ads_manager.h"
-#include "ui/scene_controller.h"
-#include "ui/tab_header.h"
-#include "ui/toast_manager.h"
+#include "services/ads/ads_manager.h"
+#include "ui/flow/scene_controller.h"
+#include "ui/kit/tab_header.h"
+#include "ui/kit/toast_manager.h"
 
 void SelectGameNoteDirection::Init(std::shared_ptr<Song> newSong) {
     // Rows are reused for other songs: a choice belongs to its song, and up

@@ -6,10 +6,10 @@
 #include "engine/log/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tweens.h"
+#include "foundation/object_pool.h"
 #include "play/judgement_art.h"
-#include "play/object_pool.h"
 #include "play/sprite_text.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/setting_controller.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The record of a two-player match: always the two-player kind of play.
-#include "play/game_play_record.h"
+#include "play/record/game_play_record.h"
 
 class TwoDravikGamePlayRecord : public GamePlayRecord {
 public:

@@ -11,17 +11,17 @@
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
 #include "foundation/number_running.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "foundation/string_utils.h"
-#include "music/audio_manager2.h"
+#include "music/audio/audio_manager2.h"
 #include "music/song.h"
 #include "play/game_controller.h"
-#include "services/ads_manager.h"
-#include "services/app_open_ads_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/app_open_ads_manager.h"
 #include "services/banner_ads.h"
-#include "ui/toast_manager.h"
+#include "ui/kit/toast_manager.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cctype>
 
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
 #include "foundation/number_running.h"
-#include "music/audio_manager2.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "music/audio/audio_manager2.h"
 #include "music/song.h"
 #include "play/game_controller.h"
 #include "play/vorn_game_result.h"

@@ -1,7 +1,7 @@
 #include "progress/high_score.h"
 
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
+#include "foundation/session/game_static.h"
 #include "foundation/string_utils.h"
 
 void HighScore::RefreshInfo(const std::string& songId) {

@@ -7,10 +7,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "progress/boost_item.h"
-#include "progress/boost_type.h"
+#include "progress/boost/boost_item.h"
+#include "progress/boost/boost_type.h"
 #include "ui/button_controller.h"
-#include "ui/screen_style.h"
+#include "ui/kit/screen_style.h"
 
 using engine::Color;
 using engine::Object;

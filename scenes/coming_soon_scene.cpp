@@ -8,11 +8,11 @@
 #include "engine/ui/text.h"
 #include "scenes/start_up.h"
 #include "ui/button_controller.h"
-#include "ui/canvas_scale_match_modifier.h"
 #include "ui/coming_soon_controller.h"
-#include "ui/screen_style.h"
-#include "ui/scene_controller.h"
-#include "ui/toast_holder.h"
+#include "ui/flow/scene_controller.h"
+#include "ui/kit/canvas_scale_match_modifier.h"
+#include "ui/kit/screen_style.h"
+#include "ui/kit/toast_holder.h"
 
 #include <utility>
 

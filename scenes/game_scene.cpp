@@ -7,8 +7,8 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "music/event_handler.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
@@ -16,10 +16,10 @@
 #include "play/game_ui.h"
 #include "play/game_ui_layout.h"
 #include "play/health_bar.h"
-#include "play/note_theme_data.h"
+#include "play/skin/note_theme_data.h"
 #include "services/banner_safe_camera.h"
-#include "ui/toast_holder.h"
-#include "ui/touch_effect.h"
+#include "ui/kit/toast_holder.h"
+#include "ui/kit/touch_effect.h"
 
 using namespace engine;
 

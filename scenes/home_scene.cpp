@@ -12,12 +12,12 @@
 #include "scenes/start_up.h"
 #include "ui/button_controller.h"
 #include "ui/canvas_helper.h"
-#include "ui/canvas_scale_match_modifier.h"
 #include "ui/home_controller.h"
-#include "ui/screen_style.h"
-#include "ui/setting_controller.h"
-#include "ui/shape_sprites.h"
-#include "ui/toast_holder.h"
+#include "ui/kit/canvas_scale_match_modifier.h"
+#include "ui/kit/screen_style.h"
+#include "ui/kit/setting_controller.h"
+#include "ui/kit/shape_sprites.h"
+#include "ui/kit/toast_holder.h"
 
 using engine::Vec2;
 

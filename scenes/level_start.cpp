@@ -6,14 +6,14 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
-#include "foundation/level_controller.h"
-#include "foundation/song_data.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/song_data.h"
 #include "music/song.h"
 #include "scenes/start_up.h"
 #include "services/coroutiner.h"
 #include "services/remote_config.h"
-#include "ui/scene_controller.h"
-#include "ui/scene_loading.h"
+#include "ui/flow/scene_controller.h"
+#include "ui/kit/scene_loading.h"
 
 namespace scenes {
 

@@ -14,11 +14,11 @@
 #include "ui/button_controller.h"
 #include "ui/character_select.h"
 #include "ui/character_select_cell.h"
+#include "ui/kit/screen_style.h"
+#include "ui/kit/shape_sprites.h"
+#include "ui/kit/tab_controller.h"
+#include "ui/kit/tab_header.h"
 #include "ui/map_select_list_load.h"
-#include "ui/screen_style.h"
-#include "ui/shape_sprites.h"
-#include "ui/tab_controller.h"
-#include "ui/tab_header.h"
 #include "ui/world_sprite_preview.h"
 
 using engine::Color;

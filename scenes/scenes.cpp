@@ -7,7 +7,7 @@
 #include "scenes/level_select_scene.h"
 #include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
-#include "ui/scene_controller.h"
+#include "ui/flow/scene_controller.h"
 
 namespace scenes {
 

@@ -1,13 +1,13 @@
 #include "scenes/start_up.h"
 
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 
 #include "engine/core/world.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "foundation/song_data.h"
-#include "services/house_promotions.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/song_data.h"
 #include "services/remote_config.h"
+#include "ui/house_promotions.h"
 
 namespace scenes {
 

@@ -1,7 +1,7 @@
 #include "ui/animation_controller.h"
 
 #include "engine/anim/animator.h"
-#include "ui/random_util.h"
+#include "foundation/random_util.h"
 
 void AnimationController::Awake() { animator_ = object()->GetComponent<engine::Animator>(); }
 

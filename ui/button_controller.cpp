@@ -4,8 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/services/haptics.h"
 #include "engine/ui/button.h"
-#include "ui/menu_audio.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/menu_audio.h"
+#include "ui/kit/setting_controller.h"
 
 void ButtonController::Awake() {
     engine::Button* button = object()->GetComponent<engine::Button>();

@@ -1,7 +1,7 @@
 #include "ui/coming_soon_controller.h"
 
 #include "engine/input/input.h"
-#include "ui/scene_loading.h"
+#include "ui/kit/scene_loading.h"
 
 void ComingSoonController::Start() {
     if (SceneLoading* loading = SceneLoading::Current()) loading->EndLoading();

@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for a screen the game does not have yet: it says so and takes
 // the player back to the mode list.
-#include "ui/scene_controller.h"
+#include "ui/flow/scene_controller.h"
 
 class ComingSoonController : public SceneController {
 public:

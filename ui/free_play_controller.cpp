@@ -5,15 +5,15 @@
 #include "engine/log/log.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/event_system.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "music/song.h"
 #include "ui/free_play_tab_header.h"
 #include "ui/free_play_tab_header_controller.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/tab_header.h"
 #include "ui/list_song_controller.h"
-#include "ui/scene_loading.h"
 #include "ui/song_ui.h"
-#include "ui/tab_header.h"
 
 void FreePlayController::Awake() {
     SceneController::Awake();

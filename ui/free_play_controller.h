@@ -9,7 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "ui/scene_controller.h"
+#include "ui/flow/scene_controller.h"
 
 class ListSongController;
 class SongUI;

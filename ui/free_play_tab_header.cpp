@@ -1,7 +1,7 @@
 #include "ui/free_play_tab_header.h"
 
 #include "engine/ui/image.h"
-#include "foundation/image_utils.h"
+#include "foundation/session/image_utils.h"
 
 void FreePlayTabHeader::SetIcon(engine::SpritePtr sprite) {
     engine::Image* image = icon.get();

@@ -3,7 +3,7 @@
 // shows (week tabs only).
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
-#include "ui/tab_header.h"
+#include "ui/kit/tab_header.h"
 
 namespace engine {
 class Image;

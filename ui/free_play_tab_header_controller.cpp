@@ -2,8 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/level_controller.h"
-#include "foundation/song_data.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/song_data.h"
 #include "music/song.h"
 #include "ui/free_play_tab_header.h"
 #include "ui/list_song_controller.h"

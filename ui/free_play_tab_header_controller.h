@@ -8,7 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "ui/tab_controller.h"
+#include "ui/kit/tab_controller.h"
 #include "ui/week_info.h"
 
 class FreePlayTabHeader;

@@ -3,13 +3,13 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/player_counters.h"
+#include "foundation/session/level_controller.h"
 #include "music/song.h"
-#include "services/app_open_ads_manager.h"
-#include "ui/menu_audio.h"
-#include "ui/player_counters.h"
-#include "ui/scene_loading.h"
-#include "ui/setting_controller.h"
+#include "services/ads/app_open_ads_manager.h"
+#include "ui/kit/menu_audio.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/setting_controller.h"
 
 void HomeController::OnEnable() {
     if (enabledOnce_) return;

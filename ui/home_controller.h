@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/handle.h"
-#include "engine/ui/button.h"
 #include "engine/task/task.h"
-#include "ui/scene_controller.h"
+#include "engine/ui/button.h"
+#include "ui/flow/scene_controller.h"
 
 class HomeController : public SceneController {
 public:

@@ -6,18 +6,18 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/recycling_list.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "foundation/song_data.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/song_data.h"
 #include "foundation/string_utils.h"
 #include "music/song.h"
+#include "ui/kit/toast_manager.h"
 #include "ui/song_ui.h"
-#include "ui/toast_manager.h"
 
 namespace {
 
@@ -51,7 +51,12 @@ bool Contains(const std::vector<std::shared_ptr<Song>>& songs, const std::shared
 // ---- Life ----
 
 void ListSongController::Awake() {
-    if (GameStatic* prefs = GameStatic::ins.get()) prefs->listSongController = this;
+    if (GameStatic* prefs = GameStatic::ins.get()) {
+        prefs->listSongController = this;
+        prefs->reloadSongList = [self = engine::Handle<ListSongController>(this)] {
+            if (ListSongController* list = self.get()) list->reload();
+        };
+    }
 }
 
 void ListSongController::Start() {

@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "foundation/session/game_static.h"
 
 namespace engine {
 class InputField;
@@ -41,10 +42,10 @@ public:
     static constexpr const char* kOnlineToast = "Cần mạng để chơi bài hát trong khu vực này !!!";
     static constexpr const char* kNewSongsToast = "New songs update!!!";
 
-    // Ids of the songs whose level data is built in.
-    static inline std::vector<std::string> listSongIds;
-    // Songs unlocked from the start.
-    static inline std::vector<std::string> listSongIdsDefaultUnlock{"tutorial"};
+    // Ids of the songs whose level data is built in, and the songs unlocked
+    // from the start (kept by the prefs layer, which reads them too).
+    static inline std::vector<std::string>& listSongIds = GameStatic::builtInSongIds;
+    static inline std::vector<std::string>& listSongIdsDefaultUnlock = GameStatic::defaultUnlockSongIds;
     // Rebuilt whenever a list starts: the session's songs up to the last week free play offers.
     static inline std::vector<std::shared_ptr<Song>> freePlaySongs;
     // Songs of the remote catalogue; none in this build.

@@ -11,7 +11,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
-#include "ui/scene_controller.h"
+#include "ui/flow/scene_controller.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 
 #include "engine/time/time.h"
 #include "engine/ui/rect_transform.h"
-#include "ui/random_util.h"
+#include "foundation/random_util.h"
 
 float MovingLopUI::X(float range, float speed, float time, float offset) {
     const float t = (std::cos((time + offset) * speed) + 1) * 0.5f;

@@ -1,7 +1,7 @@
 #include "ui/select_mode.h"
 
-#include "foundation/level_controller.h"
-#include "services/ads_manager.h"
+#include "foundation/session/level_controller.h"
+#include "services/ads/ads_manager.h"
 
 void SelectMode::Start() {
     if (const LevelController* session = LevelController::ins.get()) currentDifficultMode = session->gameDifficultMode;

@@ -1,7 +1,7 @@
 #include "ui/setting.h"
 
 #include "engine/prefs/prefs.h"
-#include "ui/menu_audio.h"
+#include "ui/kit/menu_audio.h"
 
 void Setting::Awake() {
     isOn = engine::Prefs::GetInt(settingName, 1) == 1;

@@ -9,12 +9,12 @@
 #include "engine/ui/text.h"
 #include "play/select_game_note_direction.h"
 #include "progress/high_score.h"
-#include "ui/menu_style.h"
+#include "ui/kit/menu_style.h"
+#include "ui/kit/shape_sprites.h"
+#include "ui/kit/tab_header.h"
 #include "ui/select_mode.h"
-#include "ui/shape_sprites.h"
 #include "ui/song_ui.h"
 #include "ui/swap_character_select.h"
-#include "ui/tab_header.h"
 
 using engine::Color;
 using engine::Object;

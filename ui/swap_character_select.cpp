@@ -2,11 +2,11 @@
 
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/image.h"
-#include "foundation/image_utils.h"
+#include "foundation/session/image_utils.h"
 #include "music/song.h"
-#include "services/ads_manager.h"
-#include "ui/alpha_loading.h"
-#include "ui/toast_manager.h"
+#include "services/ads/ads_manager.h"
+#include "ui/kit/alpha_loading.h"
+#include "ui/kit/toast_manager.h"
 
 void SwapCharacterSelect::Awake() {
     if (engine::Image* image = char1Image.get()) defaultIcon1_ = image->GetSprite();

@@ -11,6 +11,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
+#include "music/song.h"
 
 namespace engine {
 class Image;
@@ -22,9 +23,9 @@ public:
     static constexpr const char* kNoAdsText = "No ads! Please try again later!";
     static constexpr const char* kSkippedText = "You skip ads! Finish ads to unlock character!";
     // The tutorial and the first song of story week 1.
-    static inline const std::vector<std::string> kDefaultUnlockSongIds{"tutorial", "week1-porch-lights"};
-    // Songs whose side 2 is always open.
-    static inline std::vector<std::string> defaultUnlockSongIds = kDefaultUnlockSongIds;
+    static inline const std::vector<std::string>& kDefaultUnlockSongIds = Song::kDefaultSwapUnlockSongIds;
+    // Songs whose side 2 is always open (the song reads them).
+    static inline std::vector<std::string>& defaultUnlockSongIds = Song::defaultSwapUnlockSongIds;
 
     engine::Handle<engine::Image> char1Image;
     engine::Handle<engine::Image> char2Image;

@@ -6,8 +6,8 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/ui/text.h"
-#include "foundation/level_controller.h"
-#include "music/audio_manager2.h"
+#include "foundation/session/level_controller.h"
+#include "music/audio/audio_manager2.h"
 #include "music/bpm_tick.h"
 #include "music/character.h"
 #include "music/song.h"
@@ -28,7 +28,10 @@ void SetShown(const engine::Handle<engine::Object>& object, bool shown) {
 
 }  // namespace
 
-void WeekSelect::Awake() { ins = this; }
+void WeekSelect::Awake() {
+    ins = this;
+    LevelController::weekList = this;
+}
 
 void WeekSelect::OnDestroy() {
     DropItem();

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
-#include "engine/resources/json_numbers.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/resources/json_numbers.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
@@ -15,8 +15,8 @@
 #include "music/character.h"
 #include "music/character_loader.h"
 #include "services/remote_config.h"
-#include "ui/screen_style.h"
-#include "ui/shape_sprites.h"
+#include "ui/kit/screen_style.h"
+#include "ui/kit/shape_sprites.h"
 #include "ui/world_sprite_preview.h"
 
 namespace {

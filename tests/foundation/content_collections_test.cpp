@@ -3,9 +3,9 @@
 
 #include "engine/log/log.h"
 #include "engine/render/texture.h"
-#include "foundation/application_client.h"
 #include "foundation/character_resource.h"
 #include "foundation/resource_manager.h"
+#include "foundation/session/application_client.h"
 #include "foundation/song_disc_avatar.h"
 #include "foundation/time_data.h"
 #include "tests/foundation/session_fixture.h"

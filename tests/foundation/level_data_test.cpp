@@ -9,8 +9,8 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
 #include "foundation/level_data.h"
+#include "foundation/session/level_controller.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"
@@ -108,10 +108,11 @@ protected:
         return session;
     }
 
-    static MapData* Stage(std::vector<std::string> texts) {
+    // A stage's level texts by difficulty, as the music hands them over.
+    static const std::vector<std::string>* Stage(std::vector<std::string> texts) {
         auto* stage = engine::Object::Create("stage")->AddComponent<MapData>();
         stage->noteDatas = std::move(texts);
-        return stage;
+        return &stage->noteDatas;
     }
 
     static std::string Named(const std::string& songName) { return R"({"songName": ")" + songName + R"("})"; }
@@ -337,7 +338,7 @@ TEST_F(LevelFileTest, TextComesFromTheStageThenTheDataFolderThenTheAssets) {
     EXPECT_EQ(LevelData("mysong", "mysong", nullptr).songName, "data");
     EXPECT_EQ(LevelData("mysong", "mysong", Stage({})).songName, "data") << "a stage without texts";
 
-    MapData* stage = Stage({Named("stage easy"), Named("stage normal")});
+    const auto* stage = Stage({Named("stage easy"), Named("stage normal")});
     EXPECT_EQ(LevelData("mysong", "mysong", stage).songName, "stage normal");
 
     LogCapture log;

@@ -11,7 +11,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "play/note_theme_data.h"
+#include "play/skin/note_theme_data.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace std::chrono;

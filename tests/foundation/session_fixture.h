@@ -8,9 +8,9 @@
 
 #include "engine/core/world.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "foundation/song_data.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/song_data.h"
 #include "music/map_data_loader.h"
 #include "music/song.h"
 #include "services/banner_ads.h"

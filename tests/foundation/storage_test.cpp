@@ -8,10 +8,10 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/services/analytics_sink.h"
-#include "foundation/achievement_storage.h"
-#include "foundation/challenge_storage.h"
 #include "foundation/saving_handler.h"
-#include "foundation/storage_registry.h"
+#include "foundation/session/achievement_storage.h"
+#include "foundation/session/challenge_storage.h"
+#include "foundation/session/storage_registry.h"
 #include "tests/support/engine_fixture.h"
 
 using engine::Prefs;

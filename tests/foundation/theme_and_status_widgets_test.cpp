@@ -15,11 +15,11 @@
 #include "foundation/game_constants.h"
 #include "foundation/game_theme.h"
 #include "foundation/network_connection_status.h"
-#include "foundation/notice_contact_admin.h"
+#include "foundation/random_util.h"
+#include "foundation/session/notice_contact_admin.h"
 #include "foundation/ui_util.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/loopback_server.h"
-#include "ui/random_util.h"
 
 namespace {
 

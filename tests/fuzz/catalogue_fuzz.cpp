@@ -1,5 +1,5 @@
 // The song catalogue and its song records.
-#include "foundation/song_data.h"
+#include "foundation/session/song_data.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

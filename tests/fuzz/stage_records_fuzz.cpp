@@ -1,9 +1,9 @@
 // Content records from a pack: the same text read as a stage, a character and a note skin.
 #include "engine/core/world.h"
-#include "music/content_source.h"
+#include "foundation/content_source.h"
 #include "music/character_loader.h"
 #include "music/map_data_loader.h"
-#include "play/note_theme_data.h"
+#include "play/skin/note_theme_data.h"
 #include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

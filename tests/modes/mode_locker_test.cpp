@@ -12,7 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "foundation/something_went_wrong.h"
+#include "foundation/session/something_went_wrong.h"
 #include "modes/lumbo_mode_locker.h"
 #include "modes/node_up_mode_locker.h"
 #include "modes/shotting_game_mode_locker.h"

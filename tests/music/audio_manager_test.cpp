@@ -10,8 +10,8 @@
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "foundation/audio_prefs_keys.h"
-#include "music/audio_manager2.h"
-#include "music/sound_manager.h"
+#include "music/audio/audio_manager2.h"
+#include "music/audio/sound_manager.h"
 #include "tests/support/engine_fixture.h"
 
 using engine::Prefs;

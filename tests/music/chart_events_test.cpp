@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
-#include "foundation/song_data.h"
+#include "foundation/session/song_data.h"
 #include "music/data_event_handler.h"
 #include "music/delay_utils.h"
 #include "music/event_handler.h"
@@ -202,10 +202,14 @@ TEST_F(ChartEventTest, NothingFiresWithoutEntriesOrARunningLevel) {
 
     stage->listNoteEvents = {Entry(NoteEventType::DATA_MUSIC_TRIGGER, 3, "Zoom", false)};
     dispatcher->noteEvents = stage->listNoteEvents;
+    // The level gone: nothing fires.
+    engine::World::DestroyImmediate(game);
     prefs->gameController.reset();
     PlayAt(10);
     EXPECT_FALSE(stage->listNoteEventsData[0].isFired);
 
+    game = music->object()->AddComponent<FakeGameController>();
+    game->musicController = engine::Handle<MusicController>(music);
     prefs->gameController = engine::Handle<GameController>(game);
     EXPECT_EQ(PlayAt(10), std::vector<std::string>{"Zoom"});
 }

@@ -15,14 +15,14 @@
 #include "engine/ui/text.h"
 #include "music/character.h"
 #include "music/data_event_handler.h"
+#include "music/in_game_animation_control.h"
 #include "music/map_data.h"
 #include "music/map_data_loader.h"
 #include "music/video_site_video_player.h"
 #include "play/game_ui_layout.h"
-#include "play/in_game_animation_control.h"
-#include "play/note_theme_data.h"
-#include "ui/dialog.h"
+#include "play/skin/note_theme_data.h"
 #include "tests/support/engine_fixture.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 

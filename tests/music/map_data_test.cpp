@@ -90,6 +90,7 @@ TEST_F(MapDataTest, ReplacementsFollowTheAuthoredRoleAndRefuseWhatIsNoCharacter)
     EXPECT_EQ(stage->opPlayer.get(), hero);
 
     // Without a level nothing changes, and quietly.
+    engine::World::DestroyImmediate(level);
     prefs->gameController.reset();
     log.Clear();
     stage->ChangeOpPlayerInMap(newcomer->object());

@@ -16,7 +16,7 @@
 #include "music/song.h"
 #include "music/video_site_video_player.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/toast_manager.h"
+#include "ui/kit/toast_manager.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/core/object.h"
-#include "music/common_utils.h"
+#include "foundation/common_utils.h"
 #include "music/note_mapping_data.h"
 #include "music/vorn_color.h"
 #include "tests/support/engine_fixture.h"

@@ -9,15 +9,15 @@
 
 #include "engine/core/world.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
+#include "foundation/random_util.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "music/note_event_item.h"
 #include "music/song.h"
 #include "play/game_controller.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/random_util.h"
 
 class FakeMusicPlayer : public MusicPlayer {
 public:

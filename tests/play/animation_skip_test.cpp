@@ -8,8 +8,8 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "music/in_game_animation_control.h"
 #include "play/game_controller.h"
-#include "play/in_game_animation_control.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {

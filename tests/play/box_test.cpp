@@ -6,7 +6,7 @@
 #include "music/event_handler.h"
 #include "music/note_event_item.h"
 #include "tests/play/play_field_fixture.h"
-#include "ui/image_animate.h"
+#include "ui/kit/image_animate.h"
 
 namespace {
 

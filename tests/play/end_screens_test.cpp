@@ -26,8 +26,8 @@
 #include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/recording_analytics.h"
-#include "ui/toast_holder.h"
-#include "ui/toast_manager.h"
+#include "ui/kit/toast_holder.h"
+#include "ui/kit/toast_manager.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "play/music_time_bar.h"
 #include "tests/play/hud_fixture.h"
 #include "tests/support_game/ads_helper.h"
-#include "ui/alpha_loading.h"
-#include "ui/common_popup.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/alpha_loading.h"
+#include "ui/kit/common_popup.h"
+#include "ui/kit/setting_controller.h"
 
 void ListeningGameUI::PlaySfx(std::string_view name) {
     sounds.emplace_back(std::string(name), engine::Time::frameCount());

@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "play/do_trigger.h"
+#include "foundation/do_trigger.h"
 #include "play/health_bar.h"
 #include "play/health_bar_animation.h"
 #include "play/player_health2.h"

@@ -8,11 +8,11 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/object_pool.h"
 #include "play/judgement_art.h"
-#include "play/object_pool.h"
 #include "play/sprite_text.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/setting_controller.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include "engine/core/world.h"
 #include "engine/services/ad_network.h"
 #include "engine/services/house_ad_network.h"
+#include "foundation/player_counters.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "play/game_controller.h"
 #include "play/game_ui.h"
 #include "play/game_ui_layout.h"
 #include "tests/foundation/session_fixture.h"
-#include "ui/player_counters.h"
 
 // Answers the HUD's questions with set values and counts its calls.
 class FakeLevel : public GameController {

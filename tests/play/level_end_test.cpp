@@ -11,9 +11,9 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/services/house_ad_network.h"
-#include "play/in_game_animation_control.h"
+#include "music/in_game_animation_control.h"
 #include "play/player_health2.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "tests/play/play_field_fixture.h"
 #include "tests/support_game/ads_helper.h"
 

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "ui/dialog.h"
 #include "engine/input/lane_keys.h"
 #include "engine/input/simulated_input.h"
 #include "engine/prefs/prefs.h"
@@ -21,19 +20,20 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/services/house_ad_network.h"
 #include "engine/ui/event_system.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
+#include "foundation/player_counters.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "music/music_controller.h"
 #include "play/auto_play.h"
 #include "play/box_base.h"
 #include "play/fps_counter.h"
 #include "play/game_controller.h"
-#include "play/game_play_record.h"
 #include "play/game_ui.h"
+#include "play/record/game_play_record.h"
 #include "play/tutorial_controller.h"
 #include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
@@ -41,9 +41,9 @@
 #include "services/banner_safe_camera.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
-#include "ui/key_hints.h"
-#include "ui/player_counters.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/dialog.h"
+#include "ui/kit/key_hints.h"
+#include "ui/kit/setting_controller.h"
 
 namespace {
 

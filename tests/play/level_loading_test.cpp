@@ -11,10 +11,10 @@
 #include "music/character.h"
 #include "music/map_data_loader.h"
 #include "tests/play/play_field_fixture.h"
-#include "ui/common_popup.h"
-#include "ui/dialog.h"
-#include "ui/scene_loading.h"
-#include "ui/toast_manager.h"
+#include "ui/kit/common_popup.h"
+#include "ui/kit/dialog.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/toast_manager.h"
 
 namespace {
 

@@ -13,18 +13,18 @@
 #include "engine/resources/resources.h"
 #include "engine/services/video_clip_player.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "music/character.h"
+#include "music/in_game_animation_control.h"
 #include "music/map_data_loader.h"
 #include "music/video_site_video_player.h"
 #include "play/game_ui_layout.h"
-#include "play/in_game_animation_control.h"
 #include "play/music_time_bar.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/level_start.h"
 #include "tests/play/play_field_fixture.h"
 #include "tests/support_game/game_scene_test.h"
-#include "ui/dialog.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 

@@ -20,8 +20,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
+#include "foundation/player_counters.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
 #include "foundation/string_utils.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
@@ -30,9 +31,9 @@
 #include "play/box_base.h"
 #include "play/game_controller.h"
 #include "play/game_over_controller.h"
-#include "play/game_play_record.h"
 #include "play/game_ui.h"
 #include "play/health_bar.h"
+#include "play/record/game_play_record.h"
 #include "play/replay_game.h"
 #include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
@@ -41,8 +42,7 @@
 #include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
-#include "ui/dialog.h"
-#include "ui/player_counters.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
-#include "play/note_sprite_list.h"
-#include "play/note_theme_data.h"
+#include "play/skin/note_sprite_list.h"
+#include "play/skin/note_theme_data.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/image_animate.h"
+#include "ui/kit/image_animate.h"
 
 namespace {
 

@@ -21,9 +21,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
-#include "foundation/game_static.h"
-#include "foundation/level_controller.h"
-#include "foundation/song_data.h"
+#include "foundation/player_counters.h"
+#include "foundation/session/game_static.h"
+#include "foundation/session/level_controller.h"
+#include "foundation/session/song_data.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/music_player.h"
@@ -31,11 +32,10 @@
 #include "play/auto_play.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
-#include "play/game_play_record.h"
 #include "play/game_ui.h"
 #include "play/health_bar.h"
+#include "play/record/game_play_record.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/player_counters.h"
 
 // A song clock that runs with the scaled frame time once played; its audio is "loaded" loadFrames frames
 // after it was asked for (its first frame counting).

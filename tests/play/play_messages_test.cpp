@@ -9,8 +9,8 @@
 #include "engine/log/log.h"
 #include "play/action_event_activity.h"
 #include "play/game_play_record_message.h"
-#include "progress/game_activity_center.h"
-#include "progress/song_play_activity.h"
+#include "progress/activity/game_activity_center.h"
+#include "progress/activity/song_play_activity.h"
 #include "tests/support/engine_fixture.h"
 
 class PlayMessagesTest : public testing_support::EngineTest {};

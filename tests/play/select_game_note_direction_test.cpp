@@ -9,10 +9,10 @@
 
 #include "engine/ui/canvas.h"
 #include "tests/ui/free_play_fixture.h"
-#include "ui/alpha_loading.h"
+#include "ui/kit/alpha_loading.h"
+#include "ui/kit/tab_header.h"
+#include "ui/kit/toast_holder.h"
 #include "ui/song_row_template.h"
-#include "ui/tab_header.h"
-#include "ui/toast_holder.h"
 
 class NoteDirectionTest : public FreePlayTest {
 protected:

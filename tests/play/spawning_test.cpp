@@ -14,7 +14,7 @@
 #include "music/character.h"
 #include "music/note_mapping_data.h"
 #include "tests/play/play_field_fixture.h"
-#include "ui/setting_controller.h"
+#include "ui/kit/setting_controller.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "music/event_handler.h"
 #include "music/note_event_item.h"
 #include "tests/play/play_field_fixture.h"
-#include "ui/text_animation.h"
+#include "ui/kit/text_animation.h"
 
 struct ChartEvent {
     float time;

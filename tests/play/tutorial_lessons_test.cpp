@@ -10,7 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play/tutorial_controller.h"
 #include "tests/play/play_field_fixture.h"
-#include "ui/dialog.h"
+#include "ui/kit/dialog.h"
 
 namespace {
 

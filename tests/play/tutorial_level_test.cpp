@@ -10,7 +10,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
-#include "foundation/level_controller.h"
+#include "foundation/player_counters.h"
+#include "foundation/session/level_controller.h"
 #include "music/character.h"
 #include "music/map_data.h"
 #include "music/music_controller.h"
@@ -18,14 +19,13 @@
 #include "play/auto_play.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
-#include "play/game_play_record.h"
 #include "play/game_ui.h"
+#include "play/record/game_play_record.h"
 #include "play/vorn_game_result.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support_game/game_scene_test.h"
-#include "ui/player_counters.h"
 
 namespace {
 

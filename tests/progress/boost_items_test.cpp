@@ -5,15 +5,15 @@
 #include <memory>
 
 #include "engine/services/analytics_sink.h"
-#include "tests/support_game/recording_analytics.h"
 #include "engine/services/house_ad_network.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/time_count_down.h"
-#include "progress/boost_item.h"
-#include "progress/reward_full_auto_show.h"
+#include "progress/boost/boost_item.h"
+#include "progress/boost/reward_full_auto_show.h"
 #include "tests/foundation/session_fixture.h"
 #include "tests/support_game/ads_helper.h"
+#include "tests/support_game/recording_analytics.h"
 
 namespace {
 

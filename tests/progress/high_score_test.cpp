@@ -6,7 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
+#include "foundation/session/game_static.h"
 #include "tests/support/engine_fixture.h"
 
 class HighScoreTest : public testing_support::EngineTest {

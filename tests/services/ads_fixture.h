@@ -12,10 +12,10 @@
 #include "engine/services/ad_network.h"
 #include "engine/services/analytics_sink.h"
 #include "engine/time/time.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 #include "services/banner_area.h"
 #include "tests/foundation/session_fixture.h"
-#include "ui/alpha_loading.h"
+#include "ui/kit/alpha_loading.h"
 
 // Loads wait for AnswerLoads; a show stays up until the test answers it, and
 // the test may answer as often and in whatever order it likes.

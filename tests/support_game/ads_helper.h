@@ -17,7 +17,7 @@
 #include "engine/services/house_ad_network.h"
 #include "engine/time/time.h"
 #include "foundation/game_constants.h"
-#include "services/ads_manager.h"
+#include "services/ads/ads_manager.h"
 
 namespace testing_support {
 

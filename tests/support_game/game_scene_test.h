@@ -7,9 +7,9 @@
 
 #include "engine/scene/scene_manager.h"
 #include "foundation/game_constants.h"
+#include "foundation/player_counters.h"
 #include "scenes/scenes.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/player_counters.h"
 
 namespace testing_support {
 

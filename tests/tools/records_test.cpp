@@ -13,7 +13,7 @@
 #include "tools/sprite_tool/character_sheet.h"
 #include "tools/sprite_tool/records.h"
 #include "tools/sprite_tool/stage_art.h"
-#include "ui/dialog.h"
+#include "ui/kit/dialog.h"
 
 using namespace sprite_tool;
 

@@ -10,7 +10,7 @@
 #include "engine/ui/screen.h"
 #include "tests/support/engine_fixture.h"
 #include "ui/canvas_helper.h"
-#include "ui/canvas_scale_match_modifier.h"
+#include "ui/kit/canvas_scale_match_modifier.h"
 #include "ui/ui_manager.h"
 
 class CanvasFitTest : public testing_support::EngineTest {

@@ -10,8 +10,8 @@
 #include "play/select_game_note_direction.h"
 #include "tests/ui/free_play_fixture.h"
 #include "ui/free_play_controller.h"
-#include "ui/scene_loading.h"
-#include "ui/tab_header.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/tab_header.h"
 
 class FreePlaySceneTest : public FreePlayTest {
 protected:

@@ -11,7 +11,7 @@
 #include "tests/ui/free_play_fixture.h"
 #include "ui/free_play_tab_header.h"
 #include "ui/free_play_tab_header_controller.h"
-#include "ui/tab_header.h"
+#include "ui/kit/tab_header.h"
 
 namespace {
 

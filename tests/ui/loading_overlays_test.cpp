@@ -7,10 +7,10 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/image.h"
+#include "foundation/random_util.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/alpha_loading.h"
-#include "ui/random_util.h"
-#include "ui/scene_loading.h"
+#include "ui/kit/alpha_loading.h"
+#include "ui/kit/scene_loading.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

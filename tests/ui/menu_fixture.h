@@ -14,14 +14,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "play/do_trigger.h"
+#include "foundation/do_trigger.h"
+#include "foundation/player_counters.h"
 #include "tests/foundation/session_fixture.h"
 #include "ui/canvas_helper.h"
-#include "ui/menu_audio.h"
-#include "ui/player_counters.h"
-#include "ui/scene_controller.h"
-#include "ui/scene_loading.h"
-#include "ui/toast_holder.h"
+#include "ui/flow/scene_controller.h"
+#include "ui/kit/menu_audio.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/toast_holder.h"
 
 // The entered scene ends the loading screen, as every menu does.
 class TestMenuController : public SceneController {

@@ -9,7 +9,7 @@
 
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
-#include "foundation/something_went_wrong.h"
+#include "foundation/session/something_went_wrong.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/free_play_controller.h"
 #include "ui/week_select.h"

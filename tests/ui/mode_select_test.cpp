@@ -9,10 +9,10 @@
 
 #include "engine/services/pack_installer.h"
 #include "engine/ui/text.h"
-#include "foundation/something_went_wrong.h"
+#include "foundation/session/something_went_wrong.h"
 #include "tests/ui/scene_flow_fixture.h"
+#include "ui/kit/toast_manager.h"
 #include "ui/mode_select_controller.h"
-#include "ui/toast_manager.h"
 #include "ui/week_select.h"
 
 class ModeSelectTest : public SceneFlowTest {

@@ -13,12 +13,12 @@
 #include "play/auto_play.h"
 #include "play/box_base.h"
 #include "play/game_controller.h"
-#include "play/game_play_record.h"
-#include "play/note_sprite_list.h"
+#include "play/record/game_play_record.h"
+#include "play/skin/note_sprite_list.h"
 #include "scenes/level_start.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/home_controller.h"
-#include "ui/image_animate.h"
+#include "ui/kit/image_animate.h"
 
 namespace {
 

@@ -18,11 +18,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/common_popup.h"
-#include "ui/exit_game_popup.h"
+#include "ui/kit/common_popup.h"
+#include "ui/kit/exit_game_popup.h"
+#include "ui/kit/popup_style.h"
+#include "ui/kit/shape_sprites.h"
 #include "ui/popup.h"
-#include "ui/popup_style.h"
-#include "ui/shape_sprites.h"
 
 using engine::Vec2;
 

@@ -14,15 +14,15 @@
 #include "engine/services/house_ad_network.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/player_counters.h"
 #include "scenes/scenes.h"
-#include "services/app_open_ads_manager.h"
+#include "services/ads/app_open_ads_manager.h"
 #include "tests/foundation/session_fixture.h"
 #include "tests/support_game/ads_helper.h"
 #include "ui/canvas_helper.h"
 #include "ui/home_controller.h"
-#include "ui/menu_audio.h"
-#include "ui/player_counters.h"
-#include "ui/scene_loading.h"
+#include "ui/kit/menu_audio.h"
+#include "ui/kit/scene_loading.h"
 
 class SceneFlowTest : public SessionTest {
 protected:

@@ -10,13 +10,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "foundation/game_constants.h"
-#include "music/audio_manager2.h"
-#include "play/check_box_animation.h"
+#include "music/audio/audio_manager2.h"
 #include "tests/support/engine_fixture.h"
-#include "ui/menu_audio.h"
+#include "ui/kit/check_box_animation.h"
+#include "ui/kit/menu_audio.h"
+#include "ui/kit/setting_controller.h"
+#include "ui/kit/settings_model.h"
 #include "ui/setting.h"
-#include "ui/setting_controller.h"
-#include "ui/settings_model.h"
 
 using engine::Prefs;
 

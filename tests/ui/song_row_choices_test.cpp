@@ -8,11 +8,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "tests/ui/free_play_fixture.h"
-#include "ui/alpha_loading.h"
+#include "ui/kit/alpha_loading.h"
+#include "ui/kit/toast_holder.h"
 #include "ui/select_mode.h"
 #include "ui/song_row_template.h"
 #include "ui/swap_character_select.h"
-#include "ui/toast_holder.h"
 
 class RowChoicesTest : public FreePlayTest {
 protected:

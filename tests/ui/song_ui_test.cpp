@@ -14,10 +14,10 @@
 #include "tests/support/loopback_server.h"
 #include "tests/ui/free_play_fixture.h"
 #include "ui/free_play_controller.h"
-#include "ui/scene_loading.h"
+#include "ui/kit/scene_loading.h"
+#include "ui/kit/tab_header.h"
 #include "ui/select_mode.h"
 #include "ui/swap_character_select.h"
-#include "ui/tab_header.h"
 
 using engine::LogCapture;
 using engine::LogLevel;

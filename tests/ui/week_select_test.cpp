@@ -8,11 +8,11 @@
 
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/text.h"
-#include "foundation/game_static.h"
+#include "foundation/session/game_static.h"
 #include "tests/support_game/recording_analytics.h"
 #include "tests/ui/scene_flow_fixture.h"
+#include "ui/kit/toast_manager.h"
 #include "ui/mode_select_controller.h"
-#include "ui/toast_manager.h"
 #include "ui/week_select.h"
 #include "ui/week_select_item.h"
 
