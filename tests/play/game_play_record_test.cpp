@@ -66,6 +66,9 @@ TEST(GamePlayRecord, TheKindOfPlayFollowsTwoPlayerThenDirectionThenGameMode) {
         {GameMode::FreePlay, NoteDirection::DOWN_TO_UP, false, PlayMode::NodeUp},
         {GameMode::StoryMode, NoteDirection::DOWN_TO_UP, true, PlayMode::TwoDravik},
         {GameMode::FreePlay, NoteDirection::UP_TO_DOWN, true, PlayMode::TwoDravik},
+        // The record-only kinds come from the flags, never from the mode.
+        {GameMode::NodeUp, NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
+        {GameMode::TwoDravik, NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
         {static_cast<GameMode>(9), NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
         {static_cast<GameMode>(-1), NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
     };
