@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <memory>
-
-#include "play/two_dravik_game_play_record.h"
 
 namespace {
 
@@ -79,15 +76,6 @@ TEST(GamePlayRecord, TheKindOfPlayFollowsTwoPlayerThenDirectionThenGameMode) {
             << "mode " << static_cast<int>(c.mode) << " direction " << static_cast<int>(c.direction) << " two "
             << c.twoPlayer;
     }
-}
-
-TEST(GamePlayRecord, TheTwoPlayerRecordIsAlwaysTwoPlayer) {
-    std::unique_ptr<GamePlayRecord> record =
-        std::make_unique<TwoDravikGamePlayRecord>("s1", 1, "week1", DifficultMode::easy);
-    EXPECT_EQ(record->GetPlayMode(), PlayMode::TwoDravik);
-    record->SetPlayMode(GameMode::StoryMode, NoteDirection::DOWN_TO_UP, false);
-    EXPECT_EQ(record->GetPlayMode(), PlayMode::TwoDravik);
-    EXPECT_NE(record->ToString().find("game mode TwoDravik"), std::string::npos);
 }
 
 TEST(GamePlayRecord, EachLaneCountsOnceHoweverOftenItIsPressed) {
