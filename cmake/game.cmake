@@ -19,6 +19,10 @@ set(GAME_LAYERS
   progress/boost
   play
   modes
+  modes/two_dravik
+  modes/node_up
+  modes/lumbo
+  modes/shotting_game
   progress
   ui
   scenes)

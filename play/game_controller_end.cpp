@@ -69,6 +69,10 @@ void GameController::EndAnimationEnd() {
             FillPlayRecord();
             FinishLevel();
             break;
+        case GameMode::NodeUp:
+        case GameMode::TwoDravik:
+            // Kinds of play record only: the session's mode is never one of them.
+            break;
     }
 }
 

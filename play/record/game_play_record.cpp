@@ -30,13 +30,13 @@ void GamePlayRecord::OnPressedLane(int lane) {
 }
 
 void GamePlayRecord::SetPlayMode(GameMode gameMode, NoteDirection noteDirection, bool isTwoDravik) {
-    const int mode = static_cast<int>(gameMode);
     if (isTwoDravik)
         Mode = PlayMode::TwoDravik;
     else if (noteDirection == NoteDirection::DOWN_TO_UP)
         Mode = PlayMode::NodeUp;
-    else if (mode >= 1 && mode <= 5)
-        Mode = static_cast<PlayMode>(mode);
+    // Only the session's own modes pass: the last two come from the flags above, never from the session's mode.
+    else if (gameMode >= GameMode::StoryMode && gameMode <= GameMode::FreePlayShottingGame)
+        Mode = gameMode;
     else
         Mode = PlayMode::FreePlay;
 }

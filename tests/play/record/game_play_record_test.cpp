@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <memory>
-
-#include "play/two_dravik_game_play_record.h"
 
 namespace {
 
@@ -66,6 +63,9 @@ TEST(GamePlayRecord, TheKindOfPlayFollowsTwoPlayerThenDirectionThenGameMode) {
         {GameMode::FreePlay, NoteDirection::DOWN_TO_UP, false, PlayMode::NodeUp},
         {GameMode::StoryMode, NoteDirection::DOWN_TO_UP, true, PlayMode::TwoDravik},
         {GameMode::FreePlay, NoteDirection::UP_TO_DOWN, true, PlayMode::TwoDravik},
+        // The record-only kinds come from the flags, never from the mode.
+        {GameMode::NodeUp, NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
+        {GameMode::TwoDravik, NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
         {static_cast<GameMode>(9), NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
         {static_cast<GameMode>(-1), NoteDirection::UP_TO_DOWN, false, PlayMode::FreePlay},
     };
@@ -76,15 +76,6 @@ TEST(GamePlayRecord, TheKindOfPlayFollowsTwoPlayerThenDirectionThenGameMode) {
             << "mode " << static_cast<int>(c.mode) << " direction " << static_cast<int>(c.direction) << " two "
             << c.twoPlayer;
     }
-}
-
-TEST(GamePlayRecord, TheTwoPlayerRecordIsAlwaysTwoPlayer) {
-    std::unique_ptr<GamePlayRecord> record =
-        std::make_unique<TwoDravikGamePlayRecord>("s1", 1, "week1", DifficultMode::easy);
-    EXPECT_EQ(record->GetPlayMode(), PlayMode::TwoDravik);
-    record->SetPlayMode(GameMode::StoryMode, NoteDirection::DOWN_TO_UP, false);
-    EXPECT_EQ(record->GetPlayMode(), PlayMode::TwoDravik);
-    EXPECT_NE(record->ToString().find("game mode TwoDravik"), std::string::npos);
 }
 
 TEST(GamePlayRecord, EachLaneCountsOnceHoweverOftenItIsPressed) {

@@ -1,4 +1,4 @@
-#include "modes/two_dravik_mode_locker.h"
+#include "modes/two_dravik/two_dravik_mode_locker.h"
 
 #include "foundation/game_constants.h"
 

@@ -1,4 +1,4 @@
-#include "modes/shotting_game_mode_locker.h"
+#include "modes/shotting_game/shotting_game_mode_locker.h"
 
 #include "foundation/game_constants.h"
 

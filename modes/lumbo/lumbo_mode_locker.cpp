@@ -1,4 +1,4 @@
-#include "modes/lumbo_mode_locker.h"
+#include "modes/lumbo/lumbo_mode_locker.h"
 
 #include "foundation/game_constants.h"
 

@@ -1,4 +1,4 @@
-#include "modes/node_up_mode_locker.h"
+#include "modes/node_up/node_up_mode_locker.h"
 
 #include "foundation/game_constants.h"
 
