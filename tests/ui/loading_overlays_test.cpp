@@ -1,11 +1,15 @@
 // The two loading overlays: the creeping percentage, ending, custom texts,
-// lasting across scene loads, a second use during a close, and the time-outs
-// that end an overlay nobody ends.
+// lasting across scene loads, a second use during a close, the time-outs
+// that end an overlay nobody ends, their real-time clock and ending at once.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "foundation/random_util.h"
 #include "tests/support/engine_fixture.h"
@@ -14,6 +18,15 @@
 
 using engine::LogCapture;
 using engine::LogLevel;
+
+namespace {
+
+// Degrees an object has turned clockwise since it stood at `from`.
+float TurnedSince(float from, engine::Object* o) {
+    return std::fmod(from - o->transform().localEulerAngles().z + 720.0f, 360.0f);
+}
+
+}  // namespace
 
 class LoadingOverlaysTest : public testing_support::EngineTest {
 protected:
@@ -212,4 +225,59 @@ TEST_F(LoadingOverlaysTest, OnlyAShownFadingOverlayKeepsTouchesOff) {
     EXPECT_TRUE(alpha->bg->raycastTarget);
     alpha->EndLoading(0.2f);
     EXPECT_FALSE(alpha->bg->raycastTarget);
+}
+
+TEST_F(LoadingOverlaysTest, BothOverlaysRunOnRealTimeWhileTheGameIsPaused) {
+    engine::Time::SetTimeScale(0);
+    SceneLoading* scene = SceneLoading::Instance();
+    AlphaLoading* alpha = AlphaLoading::Instance();
+    scene->StartLoading();
+    alpha->StartLoading(0.5f);
+    engine::Object* record = scene->loadingImage->object();
+    engine::Object* spinner = alpha->content->object()->Find("Spinner");
+    ASSERT_NE(spinner, nullptr);
+    const float recordFrom = record->transform().localEulerAngles().z;
+    const float spinnerFrom = spinner->transform().localEulerAngles().z;
+    Step(15);  // a quarter of a second
+    EXPECT_NEAR(TurnedSince(recordFrom, record), 35, 1) << "140 degrees a second";
+    EXPECT_NEAR(TurnedSince(spinnerFrom, spinner), 75, 1) << "300 degrees a second";
+    EXPECT_NEAR(alpha->alpha(), 0.5f, 0.05f);
+
+    scene->EndLoading();
+    alpha->EndLoading(0.5f);
+    Step(6);
+    EXPECT_GT(scene->group->alpha, 0);
+    EXPECT_LT(scene->group->alpha, 1) << "fading out over animTime";
+    Step(8);
+    EXPECT_FALSE(scene->isVisible());
+    ASSERT_EQ(AlphaLoading::Current(), alpha);
+    EXPECT_NEAR(alpha->alpha(), 0.5f * 16 / 30, 0.02f) << "down from where it stood, 14 of its 30 frames in";
+    Step(18);
+    EXPECT_EQ(AlphaLoading::Current(), nullptr);
+}
+
+TEST_F(LoadingOverlaysTest, GivenNoTimeBothOverlaysShowAndGoAtOnce) {
+    SceneLoading* scene = SceneLoading::Instance();
+    scene->animTime = 0;
+    int hides = 0;
+    scene->onHide.AddListener([&] { ++hides; });
+    scene->StartLoading();
+    scene->EndLoading();
+    EXPECT_FALSE(scene->isVisible());
+    EXPECT_EQ(hides, 1);
+    scene->StartLoading();
+    EXPECT_TRUE(scene->isVisible()) << "no hide left waiting";
+    EXPECT_FLOAT_EQ(scene->group->alpha, 1);
+
+    AlphaLoading* alpha = AlphaLoading::Instance();
+    alpha->StartLoading(0);
+    EXPECT_FLOAT_EQ(alpha->alpha(), 1);
+    Step();
+    EXPECT_FLOAT_EQ(alpha->alpha(), 1);
+    alpha->EndLoading(0);
+    EXPECT_FLOAT_EQ(alpha->alpha(), 0);
+    EXPECT_TRUE(alpha->object()->IsDestroying());
+    Step();
+    EXPECT_EQ(AlphaLoading::Current(), nullptr);
+    EXPECT_TRUE(scene->isVisible());
 }

@@ -1,6 +1,6 @@
 // The small animation components of menus and levels: typewriter text,
-// sprite-list frames, show and hide poses, lane splashes, triggers, the side
-// to side drift and the pooled ring.
+// sprite-list frames, show and hide poses and the clock each runs on, lane
+// splashes, triggers, the side to side drift and the pooled ring.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/time/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -227,6 +228,25 @@ TEST_F(UiAnimationTest, ATransformSlidesInOnItsOwnAxesWithNoDelay) {
         engine::World::Destroy(o);
         Step();
     }
+}
+
+TEST_F(UiAnimationTest, APanelComesOnDuringAPauseWhileATransformWaitsForTheGame) {
+    engine::Time::SetTimeScale(0);
+    engine::RectTransform* rt = Rect("Panel", {100, 50});
+    rt->object()->SetActive(false);
+    rt->object()->AddComponent<ShowAnimation>()->showAnimType = ShowAnimType::MOVE_FROM_LEFT;
+    rt->object()->SetActive(true);
+    engine::Object* thing = engine::Object::Create("Thing");
+    thing->transform().SetLocalPosition({1, 2, 0});
+    thing->SetActive(false);
+    thing->AddComponent<ShowAnimationTranform>()->showAnimType = ShowAnimType::MOVE_FROM_LEFT;
+    thing->SetActive(true);
+    Seconds(0.6f);
+    EXPECT_EQ(rt->anchoredPosition, Vec2(100, 50)) << "menus move on while the game is paused";
+    EXPECT_EQ(thing->transform().localPosition(), Vec3(-2999, 2, 0)) << "the world waits";
+    engine::Time::SetTimeScale(1);
+    Seconds(0.55f);
+    EXPECT_EQ(thing->transform().localPosition(), Vec3(1, 2, 0));
 }
 
 TEST_F(UiAnimationTest, ATouchSplashTakesItsLanesColourAndFiresItsLanesTrigger) {

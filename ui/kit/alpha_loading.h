@@ -4,35 +4,24 @@
 // that creeps up to 99 % by itself (or the caller's own text). Made on first
 // use and kept across scene loads; closing destroys it, and the next use makes
 // a fresh one.
-#include <array>
-#include <string>
-
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
-#include "engine/task/task.h"
+#include "ui/kit/loading_overlay.h"
 
 namespace engine {
 class CanvasGroup;
 class Image;
-class Text;
 }  // namespace engine
 
-class AlphaLoading : public engine::Component {
+class AlphaLoading : public LoadingOverlay {
 public:
-    static constexpr std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
-
     // The live overlay; made from its template ("AlphaLoadingCanvas") when there is none.
-    static AlphaLoading* Instance();
+    static AlphaLoading* Instance() { return LiveOrMade(instance); }
     static AlphaLoading* Current() { return instance.get(); }
 
-    engine::Handle<engine::Text> loadingText;
     // The veil; callers may fade its alpha themselves.
     engine::Handle<engine::Image> bg;
     // Spinner and text, shown at the veil's alpha.
     engine::Handle<engine::CanvasGroup> content;
-    int percent = 0;
-    std::string percentSuffix = "%";
-    bool isCustomText = false;
     // An overlay left open this many seconds closes itself.
     int maxTimeDestroy = 999999;
     // Seconds since the last reset.
@@ -45,14 +34,12 @@ public:
     void EndLoading(float time) { CloseLoading(time); }
     // The veil fades out over the given seconds, then the overlay is destroyed.
     void CloseLoading(float time);
-    void ShowCustomLoadingText(const std::string& text);
 
     // Started and not closing.
     bool isShown() const { return shown_; }
     bool isClosing() const { return closing_; }
     // The veil's alpha.
     float alpha() const;
-    std::string shownText() const;
 
     static AlphaLoading* CreateFromTemplate();
 
@@ -65,13 +52,9 @@ public:
 private:
     static inline engine::Handle<AlphaLoading> instance;
 
-    void SetAlpha(float a);
     void FadeTo(float a, float time);
-    void ShowPercent();
-    engine::Task CloseTask(float time);
 
     bool shown_ = false;
     bool closing_ = false;
     bool firstEnable_ = true;
-    engine::TaskHandle closeTask_;
 };

@@ -5,27 +5,17 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "ui/kit/ui_style.h"
 
-namespace engine {
-class Button;
-class Image;
-class Object;
-class RectTransform;
-class Text;
-}  // namespace engine
-
-class MenuStyle {
+class MenuStyle : public UiStyle {
 public:
-    static const engine::Color kGold;
-    static const engine::Color kPink;
-    static const engine::Color kSky;
-    static const engine::Color kMint;
-    static const engine::Color kRed;
-    static const engine::Color kInk;        // dark text on light pills
-    static const engine::Color kCard;       // an unlocked song's card
-    static const engine::Color kCardLocked;
-    static const engine::Color kChip;       // small controls on a card
-    static const engine::Color kFaded;      // secondary text
+    static constexpr engine::Color kMint = engine::Color::FromRGBA8(110, 232, 160);
+    static constexpr engine::Color kRed = engine::Color::FromRGBA8(255, 96, 96);
+    static constexpr engine::Color kInk = engine::Color::FromRGBA8(30, 20, 56);      // dark text on light pills
+    static constexpr engine::Color kCard = engine::Color::FromRGBA8(58, 44, 112);    // an unlocked song's card
+    static constexpr engine::Color kCardLocked = engine::Color::FromRGBA8(38, 34, 62);
+    static constexpr engine::Color kChip = engine::Color::FromRGBA8(84, 68, 150);    // small controls on a card
+    static constexpr engine::Color kFaded = engine::Color(1, 1, 1, 0.6f);             // secondary text
 
     // A rect whose top-left corner sits at r.x, r.y of the parent.
     static engine::RectTransform* Rect(engine::Object* parent, const std::string& name, engine::Rect r);
@@ -43,6 +33,4 @@ public:
     // A drawn padlock that fits the rect.
     static engine::Object* LockIcon(engine::Object* parent, const std::string& name, engine::Rect r,
                                     engine::Color color);
-    // The text of a button made by PillButton.
-    static engine::Text* ButtonLabel(engine::Button* button);
 };

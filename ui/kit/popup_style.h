@@ -5,21 +5,12 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "ui/kit/ui_style.h"
 
-namespace engine {
-class Button;
-class Object;
-class RectTransform;
-class Text;
-}  // namespace engine
-
-class PopupStyle {
+class PopupStyle : public UiStyle {
 public:
-    static const engine::Color kGold;
-    static const engine::Color kPink;
-    static const engine::Color kSky;
-    static const engine::Color kPanel;
-    static const engine::Color kVeil;
+    static constexpr engine::Color kPanel = engine::Color::FromRGBA8(38, 26, 74);
+    static constexpr engine::Color kVeil = engine::Color(0.02f, 0.01f, 0.06f, 0.72f);
 
     // A full-screen button behind the box: the touch outside it.
     static engine::Button* AddVeil(engine::Object* parent);

@@ -4,33 +4,26 @@
 // creeps up to 99 % by itself until the caller ends the loading (then 100 %),
 // or the caller's own text instead. Made on first use and kept across scene
 // loads; the entered scene's controller ends it once its set-up is done.
-#include <array>
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
-#include "engine/task/task.h"
 #include "engine/ui/ui_event.h"
+#include "ui/kit/loading_overlay.h"
 
 namespace engine {
 class CanvasGroup;
 class Image;
-class Text;
 }  // namespace engine
 
-class SceneLoading : public engine::Component {
+class SceneLoading : public LoadingOverlay {
 public:
-    // The steps one frame may add to the percentage: mostly nothing, now and then 1 to 5.
-    static constexpr std::array<int, 18> progressSteps{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5};
-
     // The live overlay; made from its template ("SceneLoadingCanvas") when there is none.
-    static SceneLoading* Instance();
+    static SceneLoading* Instance() { return LiveOrMade(instance); }
     // The live overlay without making one.
     static SceneLoading* Current() { return instance.get(); }
 
-    engine::Handle<engine::Text> loadingText;
     engine::Handle<engine::Object> bg;
     engine::Handle<engine::Object> content;
     // Raised when the loading ends.
@@ -43,9 +36,6 @@ public:
     engine::Handle<engine::Image> progressFill;
     // Fades the screen out as it hides.
     engine::Handle<engine::CanvasGroup> group;
-    int percent = 0;
-    std::string percentSuffix = "%";
-    bool isCustomText = false;
     // A screen nobody has spoken to for this long (real seconds) ends itself,
     // so a scene that forgets to end it cannot leave the player behind it.
     float maxTimeShow = 30;
@@ -54,15 +44,11 @@ public:
     void StartLoading();
     // 100 %, then hides after animTime.
     void EndLoading();
-    // Shows this text in place of the percentage until the next StartLoading.
-    void ShowCustomLoadingText(const std::string& text);
 
     // Shown, and not on its way out.
     bool isLoading() const { return loading_; }
     // Background and content are up (also during the hide).
     bool isVisible() const;
-    // The words on screen.
-    std::string shownText() const;
 
     // A new overlay as the template lays it out, kept across scene loads.
     static SceneLoading* CreateFromTemplate();
@@ -72,14 +58,16 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+protected:
+    // A custom text stays until the next StartLoading, and counts as word from the game.
+    void OnCustomText() override { idle_ = 0; }
+
 private:
     static inline engine::Handle<SceneLoading> instance;
 
-    engine::Task HideTask();
     void ShowProgress();
     void SetShown(bool shown);
 
     bool loading_ = false;
     float idle_ = 0;
-    engine::TaskHandle hideTask_;
 };

@@ -6,27 +6,15 @@
 
 #include "engine/core/math.h"
 #include "engine/ui/alignment.h"
+#include "ui/kit/ui_style.h"
 
-namespace engine {
-class Button;
-class Image;
-class Object;
-class RectTransform;
-class Text;
-}  // namespace engine
-
-class ScreenStyle {
+class ScreenStyle : public UiStyle {
 public:
-    static const engine::Color kGold;
-    static const engine::Color kPink;
-    static const engine::Color kSky;
-    static const engine::Color kMint;
-    static const engine::Color kViolet;
-    static const engine::Color kInk;        // dark panel fill
-    static const engine::Color kNight;      // background top
-    static const engine::Color kDeepNight;  // background bottom
+    static constexpr engine::Color kMint = engine::Color::FromRGBA8(99, 214, 191);
+    static constexpr engine::Color kViolet = engine::Color::FromRGBA8(124, 92, 230);
+    static constexpr engine::Color kInk = engine::Color::FromRGBA8(30, 22, 58);  // dark panel fill
 
-    // A rect whose anchors and pivot sit at one point of the parent.
+    // A rect whose anchors sit at one point of the parent, its centre position away.
     static engine::RectTransform* Place(engine::Object* parent, const std::string& name, engine::Vec2 anchor,
                                         engine::Vec2 position, engine::Vec2 size);
     // The screen's gradient filling the parent.
@@ -44,6 +32,4 @@ public:
     static engine::Button* PillButton(engine::Object* parent, const std::string& name, engine::Vec2 anchor,
                                       engine::Vec2 position, engine::Vec2 size, const std::string& words,
                                       engine::Color color, int fontSize = 26);
-    // The label a PillButton made.
-    static engine::Text* ButtonLabel(engine::Button* button);
 };

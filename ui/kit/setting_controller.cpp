@@ -10,12 +10,12 @@
 #include "engine/ui/text.h"
 #include "ui/kit/check_box_animation.h"
 #include "ui/kit/menu_audio.h"
-#include "ui/kit/shape_sprites.h"
+#include "ui/kit/ui_style.h"
 
 namespace {
 
-const engine::Color kGold = engine::Color::FromRGBA8(255, 210, 74);
-const engine::Color kPink = engine::Color::FromRGBA8(255, 111, 168);
+using Placing = UiStyle::Placing;
+
 const engine::Color kTrackOff = engine::Color::FromRGBA8(70, 66, 96);
 const engine::Color kButton = engine::Color::FromRGBA8(62, 52, 110);
 
@@ -23,63 +23,32 @@ constexpr float kRowTop = 132;
 constexpr float kRowHeight = 52;
 constexpr float kRowWidth = 470;
 
+// A rect centred on a point of the panel's top edge, y down from it.
 engine::RectTransform* TopRect(engine::Object* parent, const char* name, float y, engine::Vec2 size, float x = 0) {
-    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-    rt->anchorMin = rt->anchorMax = {0.5f, 0};
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {x, y};
-    rt->sizeDelta = size;
-    return rt;
+    return UiStyle::Place(parent, name, Placing::Centred({0.5f, 0}, {x, y}, size));
 }
 
-engine::Text* Label(engine::Object* parent, const char* name, const std::string& words, int size,
-                    engine::Alignment align, engine::Color color = engine::Color::White()) {
-    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-    rt->Stretch();
-    auto* t = rt->object()->AddComponent<engine::Text>();
-    t->text = words;
-    t->fontSize = size;
-    t->alignment = align;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
-}
+// Right-aligned at the row's middle, x from its right edge (negative is inward).
+Placing FromRight(float x, engine::Vec2 size) { return Placing::At({1, 0.5f}, {x, 0}, size); }
 
 engine::Image* Pill(engine::Object* parent, const char* name, engine::Vec2 anchor, engine::Vec2 size, engine::Color color) {
-    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = {0.5f, 0.5f};
-    rt->sizeDelta = size;
-    auto* img = rt->object()->AddComponent<engine::Image>();
-    img->SetSprite(ShapeSprites::RoundedPanel(static_cast<int>(size.y / 2)));
-    img->type = engine::Image::Type::Sliced;
-    img->color = color;
+    engine::Image* img =
+        UiStyle::Panel(parent, name, Placing::Centred(anchor, {0, 0}, size), color, static_cast<int>(size.y / 2));
     img->raycastTarget = false;
     return img;
 }
 
 // A track with a knob, lit when on.
 engine::Object* SwitchFace(engine::Object* parent, const char* name, bool on) {
-    engine::RectTransform* face = engine::RectTransform::Create(name, parent);
-    face->Stretch();
-    Pill(face->object(), "Track", {0.5f, 0.5f}, {68, 34}, on ? kPink : kTrackOff);
+    engine::RectTransform* face = UiStyle::Fill(parent, name);
+    Pill(face->object(), "Track", {0.5f, 0.5f}, {68, 34}, on ? UiStyle::kPink : kTrackOff);
     auto* knob = Pill(face->object(), "Knob", {0.5f, 0.5f}, {26, 26}, engine::Color::White());
     engine::RectTransform::Of(knob->object())->anchoredPosition = {on ? 17.0f : -17.0f, 0};
     return face->object();
 }
 
 engine::Button* SmallButton(engine::Object* parent, const char* name, float x, engine::Vec2 size, const std::string& words) {
-    engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
-    rt->anchorMin = rt->anchorMax = {1, 0.5f};
-    rt->pivot = {1, 0.5f};
-    rt->anchoredPosition = {x, 0};
-    rt->sizeDelta = size;
-    auto* img = rt->object()->AddComponent<engine::Image>();
-    img->SetSprite(ShapeSprites::RoundedPanel(12));
-    img->type = engine::Image::Type::Sliced;
-    img->color = kButton;
-    Label(rt->object(), "Label", words, 24, engine::Alignment::Center);
-    return rt->object()->AddComponent<engine::Button>();
+    return UiStyle::PillButton(parent, name, FromRight(x, size), kButton, 12, words, 24, engine::Color::White(), false);
 }
 
 // The rows under the switches that step a number, top to bottom.
@@ -173,11 +142,7 @@ void SettingController::OnEnable() {
 }
 
 void SettingController::AddSwitchRow(engine::Object* row, SettingSwitch setting) {
-    engine::RectTransform* holder = engine::RectTransform::Create("Switch", row);
-    holder->anchorMin = holder->anchorMax = {1, 0.5f};
-    holder->pivot = {1, 0.5f};
-    holder->anchoredPosition = {-14, 0};
-    holder->sizeDelta = {76, 40};
+    engine::RectTransform* holder = UiStyle::Place(row, "Switch", FromRight(-14, {76, 40}));
     auto* hit = holder->object()->AddComponent<engine::Image>();
     hit->color = engine::Color(1, 1, 1, 0);
     auto* box = holder->object()->AddComponent<CheckBoxAnimation>();
@@ -194,30 +159,20 @@ void SettingController::AddSwitchRow(engine::Object* row, SettingSwitch setting)
 
 SettingController* SettingController::CreatePanel(engine::Object* parent) {
     engine::AwakeBatch batch;
-    engine::RectTransform* panel = engine::RectTransform::Create("SettingsPanel", parent);
-    panel->Stretch();
-    auto* bg = panel->object()->AddComponent<engine::Image>();
-    bg->SetSprite(ShapeSprites::VerticalGradient(engine::Color::FromRGBA8(36, 24, 70), engine::Color::FromRGBA8(14, 11, 34)));
+    engine::RectTransform* panel = UiStyle::Fill(parent, "SettingsPanel");
+    UiStyle::AddGradient(panel->object(), engine::Color::FromRGBA8(36, 24, 70), engine::Color::FromRGBA8(14, 11, 34));
     auto* controller = panel->object()->AddComponent<SettingController>();
 
     engine::RectTransform* title = TopRect(panel->object(), "Title", 70, {460, 56});
-    Label(title->object(), "Text", "SETTINGS", 36, engine::Alignment::Center, kGold)->bold = true;
+    UiStyle::FillText(title->object(), "Text", "SETTINGS", 36, UiStyle::kGold, engine::Alignment::Center, true);
 
     int rowIndex = 0;
     auto newRow = [&](const char* name, const std::string& words) {
         engine::RectTransform* row = TopRect(panel->object(), name, kRowTop + kRowHeight * static_cast<float>(rowIndex), {kRowWidth, kRowHeight - 6});
-        auto* stripe = row->object()->AddComponent<engine::Image>();
-        stripe->SetSprite(ShapeSprites::RoundedPanel(12));
-        stripe->type = engine::Image::Type::Sliced;
-        stripe->color = engine::Color(1, 1, 1, rowIndex % 2 == 0 ? 0.06f : 0.03f);
-        stripe->raycastTarget = false;
-        engine::RectTransform* text = engine::RectTransform::Create("Label", row->object());
-        text->Stretch(18, 0, 150, 0);
-        auto* t = text->object()->AddComponent<engine::Text>();
-        t->text = words;
-        t->fontSize = 22;
-        t->alignment = engine::Alignment::Left;
-        t->raycastTarget = false;
+        UiStyle::AddRounded(row->object(), 12, engine::Color(1, 1, 1, rowIndex % 2 == 0 ? 0.06f : 0.03f))
+            ->raycastTarget = false;
+        UiStyle::AddText(UiStyle::Fill(row->object(), "Label", 18, 0, 150, 0)->object(), words, 22,
+                         engine::Color::White(), engine::Alignment::Left);
         ++rowIndex;
         return row->object();
     };
@@ -230,12 +185,8 @@ SettingController* SettingController::CreatePanel(engine::Object* parent) {
         SmallButton(holder, "Plus", -14, {44, 38}, "+")->onClick.AddSceneListener([controller, plus = row.plus] {
             (controller->*plus)();
         });
-        engine::RectTransform* value = engine::RectTransform::Create("Value", holder);
-        value->anchorMin = value->anchorMax = {1, 0.5f};
-        value->pivot = {1, 0.5f};
-        value->anchoredPosition = {-62, 0};
-        value->sizeDelta = {92, 38};
-        controller->*row.value = Label(value->object(), "Text", "", 22, engine::Alignment::Center, kGold);
+        engine::RectTransform* value = UiStyle::Place(holder, "Value", FromRight(-62, {92, 38}));
+        controller->*row.value = UiStyle::FillText(value->object(), "Text", "", 22, UiStyle::kGold);
         SmallButton(holder, "Minus", -158, {44, 38}, "-")->onClick.AddSceneListener([controller, minus = row.minus] {
             (controller->*minus)();
         });
@@ -243,7 +194,7 @@ SettingController* SettingController::CreatePanel(engine::Object* parent) {
 
     engine::Object* directionRow = newRow("NoteDirection", "Note direction");
     engine::Button* direction = SmallButton(directionRow, "Direction", -14, {188, 38}, "");
-    controller->txtNoteDirection = direction->object()->Find("Label")->GetComponent<engine::Text>();
+    controller->txtNoteDirection = UiStyle::ButtonLabel(direction);
     controller->txtNoteDirection->fontSize = 22;
     direction->onClick.AddSceneListener([controller] { controller->OnNoteDirectionClick(); });
     return controller;
