@@ -49,7 +49,7 @@
 // this order of test): "animator" (a controller played for its first clip's length, shown with
 // its "picture"); "dialog" (the stage's story box: {"dialogTextId", "autoRun", "isRandomText"},
 // all optional; without a text id it reads "maps/" + the song's id + "Dialogue", the format in
-// ui/dialog.h); "videoSitePlayer" ({"videoId"}: a video of the video site); "videoClip" (a clip
+// ui/kit/dialog.h); "videoSitePlayer" ({"videoId"}: a video of the video site); "videoClip" (a clip
 // path for the engine's video player, the format in engine/services/still_video_decoder.h).
 // An entry with none of them is kept and logged when its turn comes. "canIgnore": true lets
 // the skip button pass over it; "name", "position", "scale" and "sortingOrder" place it.

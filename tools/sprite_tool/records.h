@@ -25,7 +25,7 @@ std::string CharacterRecord(const CharacterArt& art);
 // What a song brings to its stage record beyond the stage: its event chart (the
 // song generator's Level/<song>-events.json, as text) and the story dialogues
 // written for it by hand, maps/<song>Dialogue.txt before the song and
-// maps/<song>EndingDialogue.txt after it (the format in ui/dialog.h).
+// maps/<song>EndingDialogue.txt after it (the format in ui/kit/dialog.h).
 struct SongContent {
     std::string eventChart;
     bool openingDialogue = false;

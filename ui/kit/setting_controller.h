@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel, and the calls level play and the menus read the
 // player's settings through. What is stored, its defaults and when it is
-// saved are the settings model's (ui/settings_model.h); the panel draws one
+// saved are the settings model's (ui/kit/settings_model.h); the panel draws one
 // row per switch of the model's table, then the note-delay and sensitivity
 // steppers and the note-direction button, and adds what a change does to
 // the sound, the vibration and the texts.
