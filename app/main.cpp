@@ -4,6 +4,7 @@
 //   --song ID [--difficulty easy|normal|hard]   free play on that song
 //   --autoplay                                  every player note touched on time
 //   --autoplay=none                             no note touched
+//   --mode two-player                           with --song: the duel; --autoplay=p1 / =p2 plays one half
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
@@ -25,16 +26,37 @@
 #include "play/record/game_play_record.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
+#include "two_player_cli.h"
 #include "ui/kit/dialog.h"
 
 namespace {
+
+// The ways --mode plays a song.
+enum class SongMode { FreePlay, TwoPlayer };
+struct ModeName {
+    const char* name;
+    SongMode mode;
+};
+constexpr ModeName kModes[] = {{"free-play", SongMode::FreePlay}, {"two-player", SongMode::TwoPlayer}};
 
 struct GameFlags {
     std::string song;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
+    SongMode mode = SongMode::FreePlay;
+    bool modeGiven = false;
+    two_player_cli::Half autoplayHalf = two_player_cli::Half::Both;
 };
+
+bool ParseMode(const std::string& name, SongMode& mode) {
+    for (const ModeName& m : kModes)
+        if (name == m.name) {
+            mode = m.mode;
+            return true;
+        }
+    return false;
+}
 
 // Takes the game's flags out of argv; the rest are the engine's.
 bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& rest, std::string& error) {
@@ -42,7 +64,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -50,6 +72,12 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--mode") {
+                if (!ParseMode(v, flags.mode)) {
+                    error = "--mode is free-play or two-player, not '" + v + "'";
+                    return false;
+                }
+                flags.modeGiven = true;
             } else if (a == "--week") {
                 char* end = nullptr;
                 const long week = std::strtol(v.c_str(), &end, 10);
@@ -68,12 +96,22 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             flags.autoplay = true;
         } else if (a == "--autoplay=none") {
             flags.autoplay = false;
+        } else if (two_player_cli::ParseAutoplayHalf(a, flags.autoplayHalf)) {
+            flags.autoplay = true;
         } else {
             rest.push_back(argv[i]);
         }
     }
     if (!flags.song.empty() && flags.week >= 0) {
         error = "--song and --week do not go together";
+        return false;
+    }
+    if (flags.modeGiven && flags.song.empty()) {
+        error = "--mode needs --song";
+        return false;
+    }
+    if (flags.autoplayHalf != two_player_cli::Half::Both && flags.mode != SongMode::TwoPlayer) {
+        error = "--autoplay=p1 and --autoplay=p2 need --mode two-player";
         return false;
     }
     if (difficultyGiven && flags.song.empty() && flags.week < 0) {
@@ -93,6 +131,7 @@ void PrintRecord(GameController* level) {
     line["play_record"] = record ? record->ToJson() : engine::Json::object();
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
+    two_player_cli::PrintMatch(level);
 }
 
 // Prints the record of each level as it ends, once, and stops the run when
@@ -147,7 +186,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--autoplay | --autoplay=none]\n");
+                     "[--mode free-play|two-player] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
@@ -156,7 +195,8 @@ int main(int argc, char** argv) {
     scenes::RegisterAll();
     if (!flags.song.empty() || flags.week >= 0) {
         const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error);
+                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error,
+                                                                     flags.mode == SongMode::TwoPlayer);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
@@ -167,7 +207,9 @@ int main(int argc, char** argv) {
             engine::Object* autoplay = engine::Object::Create("AutoPlay");
             // It plays every song of the week, across their scenes.
             autoplay->DontDestroyOnLoad();
-            autoplay->AddComponent<AutoPlay>()->pressResultNext = throughWeek;
+            auto* player = autoplay->AddComponent<AutoPlay>();
+            player->pressResultNext = throughWeek;
+            two_player_cli::RestrictAutoplay(*player, flags.autoplayHalf);
         }
         engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
     } else {

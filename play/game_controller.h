@@ -248,6 +248,8 @@ public:
     virtual bool isTriggerPerfect(BoxBase* box);
     virtual void MissNote(int lane, int damage);
     virtual void HandleMissNote(BoxBase* /*box*/) {}
+    // A touch closed, before its points: a mode that credits a long note's held units does it here.
+    virtual void HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
     virtual void PlayTouchAnim(int lane, bool withSecondArea);
     virtual void StartLoopTouchAnim(int lane, bool withSecondArea);
     virtual void StopLoopTouchAnime(int lane, bool withSecondArea);
@@ -410,6 +412,17 @@ protected:
     virtual void ShowResult();
     virtual void ResetBoxes(bool destroy);
     virtual engine::Task GoToHomeCor();
+    // Where the box stood at the moment of the touch being handled (its world y now otherwise).
+    float BoxYAtTouch(const BoxBase* box) const;
+    // The lane whose spawn point is nearest in x (-1 with none).
+    int GetLanePress(float worldX);
+    // A lane's receptor effect, or none.
+    static ImageAnimate* LaneAnimator(const std::vector<engine::Handle<ImageAnimate>>& list, int lane);
+    // The receptor plays and moves by depth (and back, or stays while held); Rise brings it back.
+    static void Dip(ImageAnimate* a, float depth, bool loop, bool back);
+    static void Rise(ImageAnimate* a);
+    // An interstitial, then the scene, whether one was shown or not.
+    static void LeaveTo(const std::string& scene);
 
 private:
     // Life cycle and the start of play.
@@ -463,11 +476,8 @@ private:
     // Touches.
     void HoldBox(BoxBase* box, int fingerIndex, engine::Vec2 point);
     void ReleaseBox(BoxBase* box, int fingerIndex);
-    int GetLanePress(float worldX);
     bool HasMissedBoxPending();
     void CheckAndUpdateTapAreaButtonGroup();
-    // Where the box stood at the moment of the touch being handled (its world y now otherwise).
-    float BoxYAtTouch(const BoxBase* box) const;
 
     // Score and health.
     ScoreRules CurrentScoreRules() const;

@@ -97,6 +97,10 @@ Object* Splash(Object* holder) {
 }  // namespace
 
 void SetupGameScene() {
+    BuildLevelScene([](Object* root) { return root->AddComponent<GameController>(); });
+}
+
+LevelScene BuildLevelScene(const std::function<GameController*(Object* root)>& makeLevel) {
     Object* camObj = Node("Main Camera", {0, 0, -10});
     camObj->tag = "MainCamera";
     auto* camera = camObj->AddComponent<Camera>();
@@ -108,7 +112,7 @@ void SetupGameScene() {
     camObj->AddComponent<BannerSafeCamera>();
 
     Object* root = Object::Create("GameController");
-    auto* level = root->AddComponent<GameController>();
+    GameController* level = makeLevel(root);
     level->mainCamera = camera;
     level->background = Object::Create("Background");
     level->worldGame = Object::Create("World");
@@ -140,6 +144,7 @@ void SetupGameScene() {
     auto* prefs = prefsObj->AddComponent<GameStatic>();
     if (const LevelController* session = LevelController::ins.get()) prefs->songData = session->songData;
     prefs->gameController = level;
+    return {level, hud};
 }
 
 }  // namespace scenes

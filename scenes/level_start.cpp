@@ -124,9 +124,9 @@ bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error) {
         error);
 }
 
-bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
+bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error, bool twoPlayer) {
     return Start(
-        [songId, difficulty](LevelController& session, std::string& why) {
+        [songId, difficulty, twoPlayer](LevelController& session, std::string& why) {
             session.gameMode = GameMode::FreePlay;
             session.UpdateListSong();
             if (!session.GetSong(songId)) {
@@ -136,6 +136,8 @@ bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::str
             session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
             session.StartGame(GameMode::FreePlay, songId, false);
             session.gameDifficultMode = difficulty;
+            // After StartGame, which clears it: the duel's level scene is the one picked.
+            session.isModeTwoDravik = twoPlayer;
             return true;
         },
         error);

@@ -10,8 +10,8 @@
 
 namespace scenes {
 
-// False, with the reason, when there is no catalogue or no such song.
-bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error);
+// False, with the reason, when there is no catalogue or no such song. twoPlayer: the duel on that song.
+bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error, bool twoPlayer = false);
 
 // Story mode from the first song of the week (as the week list starts it).
 bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error);

@@ -7,6 +7,7 @@
 #include "scenes/level_select_scene.h"
 #include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
+#include "scenes/two_dravik_game_scene.h"
 #include "ui/flow/scene_controller.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_MODE_SELECT, SetupModeSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME, SetupGameScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_TWO_DRAVIK, SetupTwoDravikGameScene);
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,
