@@ -169,6 +169,8 @@ void WatchLevel() {
     const engine::Object* weekClear = ui ? ui->gWeekClear.get() : nullptr;
     // With the autoplay on, the result screen's next button takes the week on.
     if (throughWeek && !lost && !(weekClear && weekClear->activeInHierarchy())) return;
+    // A duel's result shows the winner and both players before the run ends.
+    if (!two_player_cli::ResultRevealed(level)) return;
     done = true;
     engine::Application::Quit();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "modes/two_dravik/two_dravik_game_controller.h"
+#include "modes/two_dravik/two_dravik_game_result.h"
 #include "play/auto_play.h"
 #include "play/box_base.h"
 
@@ -58,6 +59,12 @@ void PrintMatch(GameController* level) {
     line["match"] = m;
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
+}
+
+bool ResultRevealed(GameController* level) {
+    auto* duel = dynamic_cast<TwoDravikGameController*>(level);
+    const TwoDravikGameResult* screen = duel ? duel->twoDravikGameResult.get() : nullptr;
+    return !screen || screen->isRevealDone();
 }
 
 }  // namespace two_player_cli

@@ -17,5 +17,7 @@ bool ParseAutoplayHalf(const std::string& arg, Half& half);
 void RestrictAutoplay(AutoPlay& autoplay, Half half);
 // {"match":{"Result":...,"Player 1":{...},"Player 2":{...}}} for a duel; nothing for another level.
 void PrintMatch(GameController* level);
+// A duel's result screen has revealed everything (always true for another level).
+bool ResultRevealed(GameController* level);
 
 }  // namespace two_player_cli
