@@ -32,7 +32,7 @@
 // GetTouchedState, HandleEmptyTap, MissPressButton, TruePressButton,
 // isTriggerPerfect, OnBoxTriggerPrefectLine, IsPressLine, GetPerfectArea, the
 // lane animations, addTouchEffect), the score (PlayBoxTouchedEffectText,
-// updateScore, MissNote, HandleTouchSuccessNote, HandleMissNote,
+// updateScore, MissNote, HandleTouchSuccessNote, HandleEndTouchSuccessNote, HandleMissNote,
 // GetTextScoreBonusEffect), the end (PreGameOver, Revival, EndAnimationEnd,
 // ShowResult), PauseGame, ResumeGame, ResetBoxes, StartLoadNextLevel,
 // GoToHome, GoToHomeCor and FocusCharacter.
