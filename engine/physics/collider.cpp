@@ -39,8 +39,7 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Object* o = object(); o; o = o->parent())
-        for (Rigidbody* b : o->GetComponents<Rigidbody>())
-            if (b->isActiveAndEnabled()) return b;
+        if (Rigidbody* b = o->GetComponent<Rigidbody>(); b && b->isActiveAndEnabled()) return b;
     return nullptr;
 }
 

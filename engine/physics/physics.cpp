@@ -119,14 +119,20 @@ void Report(const Pair& p, bool enter) {
 std::vector<Pair> CurrentPairs() {
     auto& cols = P().colliders;
     std::vector<Pair> out;
-    std::vector<WorldShape> shapes;
+    if (std::none_of(cols.begin(), cols.end(), [](const Collider* c) { return c->isTrigger; })) return out;
+    // Shapes only for colliders that can be in a pair: most of a track has no body and meets no trigger that has one.
+    std::vector<WorldShape> shapes(cols.size());
+    std::vector<char> shaped(cols.size(), 0);
+    auto shape = [&](size_t i) -> const WorldShape& {
+        if (!shaped[i]) {
+            shapes[i] = cols[i]->worldShape();
+            shaped[i] = 1;
+        }
+        return shapes[i];
+    };
     std::vector<Rigidbody*> bodies;
-    shapes.reserve(cols.size());
     bodies.reserve(cols.size());
-    for (Collider* c : cols) {
-        shapes.push_back(c->worldShape());
-        bodies.push_back(c->attachedRigidbody());
-    }
+    for (Collider* c : cols) bodies.push_back(c->attachedRigidbody());
     for (size_t i = 0; i < cols.size(); ++i) {
         if (!cols[i]->isTrigger) continue;
         for (size_t j = 0; j < cols.size(); ++j) {
@@ -135,7 +141,7 @@ std::vector<Pair> CurrentPairs() {
             if (cols[j]->isTrigger && j < i) continue;
             if (!bodies[i] && !bodies[j]) continue;
             if (bodies[i] == bodies[j]) continue;  // parts of one body
-            if (!Physics::Overlaps(shapes[i], shapes[j])) continue;
+            if (!Physics::Overlaps(shape(i), shape(j))) continue;
             Pair p;
             const bool iFirst = cols[i]->serial() < cols[j]->serial();
             p.a = iFirst ? cols[i]->serial() : cols[j]->serial();
