@@ -2,8 +2,9 @@
 // Queries against the colliders of the world, and the fixed step that moves
 // simulated bodies and reports triggers. The loop runs Step once per fixed
 // step, after components' FixedUpdate and before tasks waiting on NextFixedStep;
-// everything it does depends on the fixed step only, so a run gives the same
-// positions and events whatever the machine or the frame rate.
+// what it does depends on the fixed step only, so a run whose code moves
+// things at the fixed step too gives the same positions and events whatever
+// the machine or the frame rate.
 //
 // Touching counts: shapes whose surfaces just meet overlap, in sphere queries
 // and in triggers alike.
