@@ -23,14 +23,15 @@
 // replaced by at least one mode: the first-frame and per-frame steps, the
 // destruction step, initGame, LoadGame, LoadTapArea, LoadLineSettings,
 // LoadCustomHealthBar, LoadCustomTimeBar, OnTapAreaLoaded, OnTapAreaChanged,
-// OnStartAnimationsDone, OnMusicStarted, the Track* events, CreatePlayRecord,
+// OnStartAnimationsDone, OnMusicStarted, the Track* events and their
+// ProgressionPrefix, CreatePlayRecord,
 // PlayRecord, PushFinishedGameActivity, IsOpNoteSameWithPlayer, the lines
 // (ScaleLinesToCamera, SetPerfectArea, GetDefaultBoxPos, GetBoxsContainer,
 // MoveBoxes, IsBoxOverLine, IsBoxPassTouchArea, isTriggerEnterTop,
 // isTriggerEnterBottom1, isTriggerExitBottom1), the touches (HandleTouch,
 // getBoxTouched, IsBoxInTouchRange, IsBoxNearTouchRange, TouchBox,
 // GetTouchedState, HandleEmptyTap, MissPressButton, TruePressButton,
-// isTriggerPerfect, OnBoxTriggerPrefectLine, IsPressLine, GetPerfectArea, the
+// isTriggerPerfect, OnBoxTriggerPrefectLine, IsPressLine, PressLineY, GetPerfectArea, the
 // lane animations, addTouchEffect), the score (PlayBoxTouchedEffectText,
 // updateScore, MissNote, HandleTouchSuccessNote, HandleMissNote,
 // GetTextScoreBonusEffect), the end (PreGameOver, Revival, EndAnimationEnd,
