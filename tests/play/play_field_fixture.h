@@ -150,6 +150,7 @@ protected:
         EngineTest::TearDown();
     }
 
+public:
     struct Options {
         std::string songId = kSongId;  // another id reads its level and stage from the assets
         bool stage = false;            // a stage holder, so the song's stage map is loaded
@@ -160,6 +161,7 @@ protected:
         bool rising = false;
     };
 
+protected:
     // The session on the one song, and the level scene; Start runs on the next frame.
     // An empty chart leaves the song's own level (from the assets) to be read.
     void BuildLevel(const std::string& chart, float songLength = 30) { BuildLevel(chart, songLength, Options()); }

@@ -1,7 +1,8 @@
 // The upward-notes level against the falling one, case for case: a box the
 // same way before or past its line gets the same answers from the line tests
 // (touch ranges, passing the touch area, reaching the line, the exit), the
-// same order under a finger and the same judgement. Then both levels in play:
+// same order under a finger and the same judgement, and the camera turns to
+// the other side early alike. Then both levels in play:
 // autoplay meets every note on the beat, lane keys hit, untouched notes are
 // missed and leave, the splash and the progression events.
 #include <gtest/gtest.h>
@@ -16,10 +17,22 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/services/analytics_sink.h"
 #include "modes/node_up/dtu_game_controller.h"
-#include "tests/play/play_field_fixture.h"
+#include "tests/play/stage_fixture.h"
 #include "ui/kit/touch_effect.h"
 
 namespace {
+
+// The falling level, or the rising one with the upward-notes controller.
+PlayFieldTest::Options LevelOptions(bool rising) {
+    PlayFieldTest::Options options;
+    if (rising) {
+        options.addController = [](engine::Object* root) -> GameController* {
+            return root->AddComponent<DTUGameController>();
+        };
+        options.rising = true;
+    }
+    return options;
+}
 
 // Falling (false) and rising (true): the same cases, the second level in the upward-notes scene's layout.
 class BothDirectionsTest : public PlayFieldTest, public testing::WithParamInterface<bool> {
@@ -29,14 +42,7 @@ protected:
     float Along() const { return Rising() ? 1.0f : -1.0f; }
 
     void Build(const std::vector<Row>& rows, float songLength = 30) {
-        Options options;
-        if (Rising()) {
-            options.addController = [](engine::Object* root) -> GameController* {
-                return root->AddComponent<DTUGameController>();
-            };
-            options.rising = true;
-        }
-        BuildLevel(ChartText(rows), songLength, options);
+        BuildLevel(ChartText(rows), songLength, LevelOptions(Rising()));
     }
 
     float Line() const { return level->PerfectLineY(Rising()); }
@@ -140,6 +146,33 @@ TEST_P(LineTestsTest, UnderOneFingerTheBoxFurthestOnItsWayComesFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, LineTestsTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Rising" : "Falling"; });
+
+// A note at the line whose next note is the other side's and far behind it turns the camera to that side at once.
+class EarlyFocusTest : public StageTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EarlyFocusTest, TheCameraTurnsToTheSideOfANoteFarBehindOnItsWay) {
+    const bool rising = GetParam();
+    BuildStageLevel({}, {}, 12, 120, LevelOptions(rising));
+    ASSERT_TRUE(StartStagePlay());
+    level->gameState = GameState::PAUSE;
+    ASSERT_GT(engine::Time::time(), GameConstants::MIN_TIME_CHANGE_FOCUS) << "long enough since the last turn";
+    const float along = rising ? 1.0f : -1.0f;
+    auto ahead = [&](float distance, bool opponent) {
+        BoxBase* box = BoxAt(level->PerfectLineY(rising) - along * distance - level->PerfectLineY(false), 0, 1.6f, opponent);
+        box->isNoteDownToUp = rising;
+        return box;
+    };
+    BoxBase* before = ahead(-3, false);
+    BoxBase* atLine = ahead(-0.01f, false);
+    BoxBase* next = ahead(GameConstants::MIN_DISTANCE_CHANGE_FOCUS + 0.5f, true);
+    atLine->previousBox = before;
+    atLine->nextBox = next;
+    ASSERT_TRUE(level->isTriggerPerfect(atLine));
+    EXPECT_EQ(level->focusedCharacter.get(), rival) << "the next note's singer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, EarlyFocusTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "Rising" : "Falling"; });
 
 // A chart of taps and holds in all lanes, one a second or so.
