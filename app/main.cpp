@@ -4,8 +4,9 @@
 //   --song ID [--difficulty easy|normal|hard]   free play on that song
 //   --autoplay                                  every player note touched on time
 //   --autoplay=none                             no note touched
-//   --mode two-player                           with --song: the duel; --autoplay=p1 / =p2 plays one half
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
+//   --mode NAME                                 with --song or --week: one of the extra modes
+//   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -31,32 +32,34 @@
 
 namespace {
 
-// The ways --mode plays a song.
-enum class SongMode { FreePlay, TwoPlayer };
+// The extra modes by their command-line names; one not in the game yet says so.
+enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
 struct ModeName {
     const char* name;
-    SongMode mode;
+    ExtraMode mode;
+    bool playable;
 };
-constexpr ModeName kModes[] = {{"free-play", SongMode::FreePlay}, {"two-player", SongMode::TwoPlayer}};
+constexpr ModeName kModeNames[] = {
+    {"two-player", ExtraMode::TwoPlayer, true},
+    {"note-up", ExtraMode::NoteUp, true},
+    {"ball-hop", ExtraMode::BallHop, false},
+    {"shooting", ExtraMode::Shooting, false},
+};
+
+const ModeName* FindMode(const std::string& name) {
+    for (const ModeName& m : kModeNames)
+        if (name == m.name) return &m;
+    return nullptr;
+}
 
 struct GameFlags {
     std::string song;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
-    SongMode mode = SongMode::FreePlay;
-    bool modeGiven = false;
+    const ModeName* mode = nullptr;
     two_player_cli::Half autoplayHalf = two_player_cli::Half::Both;
 };
-
-bool ParseMode(const std::string& name, SongMode& mode) {
-    for (const ModeName& m : kModes)
-        if (name == m.name) {
-            mode = m.mode;
-            return true;
-        }
-    return false;
-}
 
 // Takes the game's flags out of argv; the rest are the engine's.
 bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& rest, std::string& error) {
@@ -73,11 +76,11 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             if (a == "--song") {
                 flags.song = v;
             } else if (a == "--mode") {
-                if (!ParseMode(v, flags.mode)) {
-                    error = "--mode is free-play or two-player, not '" + v + "'";
+                flags.mode = FindMode(v);
+                if (!flags.mode) {
+                    error = "--mode is two-player, note-up, ball-hop or shooting, not '" + v + "'";
                     return false;
                 }
-                flags.modeGiven = true;
             } else if (a == "--week") {
                 char* end = nullptr;
                 const long week = std::strtol(v.c_str(), &end, 10);
@@ -106,16 +109,21 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--song and --week do not go together";
         return false;
     }
-    if (flags.modeGiven && flags.song.empty()) {
-        error = "--mode needs --song";
-        return false;
-    }
-    if (flags.autoplayHalf != two_player_cli::Half::Both && flags.mode != SongMode::TwoPlayer) {
-        error = "--autoplay=p1 and --autoplay=p2 need --mode two-player";
-        return false;
-    }
     if (difficultyGiven && flags.song.empty() && flags.week < 0) {
         error = "--difficulty needs --song or --week";
+        return false;
+    }
+    if (flags.mode && flags.song.empty() && flags.week < 0) {
+        error = "--mode needs --song or --week";
+        return false;
+    }
+    const bool twoPlayer = flags.mode && flags.mode->mode == ExtraMode::TwoPlayer;
+    if (twoPlayer && flags.song.empty()) {
+        error = "--mode two-player needs --song";
+        return false;
+    }
+    if (flags.autoplayHalf != two_player_cli::Half::Both && !twoPlayer) {
+        error = "--autoplay=p1 and --autoplay=p2 need --mode two-player";
         return false;
     }
     return true;
@@ -188,17 +196,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--mode free-play|two-player] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
+                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
         return 2;
+    }
+    if (flags.mode && !flags.mode->playable) {
+        std::fprintf(stderr, "beatduel: the %s mode is not in the game yet\n", flags.mode->name);
+        return 1;
     }
     if (!engine::Application::Init(config)) return 1;
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
     if (!flags.song.empty() || flags.week >= 0) {
-        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error,
-                                                                     flags.mode == SongMode::TwoPlayer);
+        const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
+        const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
+        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
+                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
+                                                                     mode == ExtraMode::TwoPlayer);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();

@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include <array>
+#include <functional>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -96,11 +97,7 @@ Object* Splash(Object* holder) {
 
 }  // namespace
 
-void SetupGameScene() {
-    BuildLevelScene([](Object* root) { return root->AddComponent<GameController>(); });
-}
-
-LevelScene BuildLevelScene(const std::function<GameController*(Object* root)>& makeLevel) {
+GameController* BuildLevelScene(const std::function<GameController*(Object*)>& addController) {
     Object* camObj = Node("Main Camera", {0, 0, -10});
     camObj->tag = "MainCamera";
     auto* camera = camObj->AddComponent<Camera>();
@@ -112,7 +109,7 @@ LevelScene BuildLevelScene(const std::function<GameController*(Object* root)>& m
     camObj->AddComponent<BannerSafeCamera>();
 
     Object* root = Object::Create("GameController");
-    GameController* level = makeLevel(root);
+    GameController* level = addController(root);
     level->mainCamera = camera;
     level->background = Object::Create("Background");
     level->worldGame = Object::Create("World");
@@ -144,7 +141,11 @@ LevelScene BuildLevelScene(const std::function<GameController*(Object* root)>& m
     auto* prefs = prefsObj->AddComponent<GameStatic>();
     if (const LevelController* session = LevelController::ins.get()) prefs->songData = session->songData;
     prefs->gameController = level;
-    return {level, hud};
+    return level;
+}
+
+void SetupGameScene() {
+    BuildLevelScene([](Object* root) { return root->AddComponent<GameController>(); });
 }
 
 }  // namespace scenes

@@ -4,20 +4,17 @@
 // play controller, wired together. The session holder says what it plays.
 #include <functional>
 
-#include "play/game_ui_layout.h"
-
+namespace engine {
+class Object;
+}
 class GameController;
 
 namespace scenes {
 
 void SetupGameScene();
 
-// The level scene with the controller makeLevel puts on the "GameController"
-// object (a mode's kind of it); the wiring is the same for every mode.
-struct LevelScene {
-    GameController* level = nullptr;
-    GameUILayout::Built hud;
-};
-LevelScene BuildLevelScene(const std::function<GameController*(engine::Object* root)>& makeLevel);
+// The level scene with the controller addController puts on the level's object
+// (the falling layout: spawn row above the screen, exit line below it).
+GameController* BuildLevelScene(const std::function<GameController*(engine::Object*)>& addController);
 
 }  // namespace scenes

@@ -11,6 +11,7 @@
 #include "modes/two_dravik/two_dravik_health_bar.h"
 #include "modes/two_dravik/two_dravik_layout.h"
 #include "play/game_ui.h"
+#include "play/health_bar.h"
 #include "scenes/game_scene.h"
 
 using namespace engine;
@@ -28,8 +29,8 @@ constexpr float kMaskSize = 100;
 }  // namespace
 
 void SetupTwoDravikGameScene() {
-    LevelScene scene = BuildLevelScene([](Object* root) { return root->AddComponent<TwoDravikGameController>(); });
-    auto* level = static_cast<TwoDravikGameController*>(scene.level);
+    auto* level = static_cast<TwoDravikGameController*>(
+        BuildLevelScene([](Object* root) { return root->AddComponent<TwoDravikGameController>(); }));
     for (size_t i = 0; i < level->defaulBoxPos.size(); ++i) {
         Object* lower = level->defaulBoxPos[i].get();
         const float x = lower ? lower->transform().localPosition().x : 0.0f;
@@ -51,10 +52,10 @@ void SetupTwoDravikGameScene() {
     mask->AddComponent<SpriteMask>(sprite);
     level->spriteMask = mask;
 
-    TwoDravikHealthBar* bar = two_dravik_layout::TakeOverHealthBar(scene.hud.healthBar);
+    TwoDravikHealthBar* bar = two_dravik_layout::TakeOverHealthBar(level->healthBar.get());
     level->healthBar = bar;
     level->twoDravikHealthBar = bar;
-    Object* canvas = scene.hud.ui ? scene.hud.ui->object() : nullptr;
+    Object* canvas = level->gameUI ? level->gameUI->object() : nullptr;
     if (canvas) {
         level->keysCard = two_dravik_layout::BuildKeysCard(canvas);
         level->twoDravikGameResult = two_dravik_layout::BuildResult(canvas, level);

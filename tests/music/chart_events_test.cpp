@@ -164,6 +164,7 @@ protected:
         player->time = t;
         Step(1);
         std::vector<std::string> tags;
+        if (!game) return tags;  // no level
         for (const auto& e : game->events) tags.push_back(e.noteTag);
         game->events.clear();
         return tags;
@@ -204,6 +205,7 @@ TEST_F(ChartEventTest, NothingFiresWithoutEntriesOrARunningLevel) {
     dispatcher->noteEvents = stage->listNoteEvents;
     // The level gone: nothing fires.
     engine::World::DestroyImmediate(game);
+    game = nullptr;
     prefs->gameController.reset();
     PlayAt(10);
     EXPECT_FALSE(stage->listNoteEventsData[0].isFired);
