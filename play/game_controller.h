@@ -429,6 +429,8 @@ protected:
     static void Rise(ImageAnimate* a);
     // An interstitial, then the scene, whether one was shown or not.
     static void LeaveTo(const std::string& scene);
+    // Each frame in play: the tap-button groups, when the scene has them, follow the linked pairs.
+    void CheckAndUpdateTapAreaButtonGroup();
 
 private:
     // Life cycle and the start of play.
@@ -483,7 +485,6 @@ private:
     void HoldBox(BoxBase* box, int fingerIndex, engine::Vec2 point);
     void ReleaseBox(BoxBase* box, int fingerIndex);
     bool HasMissedBoxPending();
-    void CheckAndUpdateTapAreaButtonGroup();
 
     // Score and health.
     ScoreRules CurrentScoreRules() const;

@@ -16,6 +16,7 @@
 #include "modes/two_dravik/two_dravik_game_result.h"
 #include "modes/two_dravik/two_dravik_health_bar.h"
 #include "modes/two_dravik/two_dravik_keys.h"
+#include "modes/two_dravik/tap_area_controller.h"
 #include "music/audio/audio_manager2.h"
 #include "music/character.h"
 #include "music/event_handler.h"
@@ -117,6 +118,14 @@ void TwoDravikGameController::SetUpMatch() {
                                           summary.opponentNoteCount, op ? op->icon : nullptr));
     UpdateHealthShare();
     UpdateEventHandler();
+}
+
+void TwoDravikGameController::SetUpTapAreaLayers() {
+    for (engine::Object* area : {tTapArea.get(), tTapArea2.get()})
+        if (TapAreaController* layers = area ? area->GetComponent<TapAreaController>() : nullptr) {
+            layers->ChangeLayer1(kTapLayer1Order);
+            layers->ChangeLayer2(kTapLayer2Order);
+        }
 }
 
 void TwoDravikGameController::UpdateHealthShare() {

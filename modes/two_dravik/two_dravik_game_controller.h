@@ -44,6 +44,10 @@ public:
     // Builds the figures from the chart's two sides: the first player is the main character's side.
     void SetUpMatch();
     void OnReplayButtonClicked();
+    // Both lines' own pictures over the notes: layer 1 at 99, layer 2 at 98.
+    void SetUpTapAreaLayers();
+    static constexpr int kTapLayer1Order = 99;
+    static constexpr int kTapLayer2Order = 98;
 
     void Start() override;
     void Update() override;
@@ -74,6 +78,7 @@ protected:
     void LoadCustomTimeBar() override {}
     void OnStartAnimationsDone() override;
     void OnMusicStarted() override;
+    void OnTapAreaLoaded() override { SetUpTapAreaLayers(); }
     void MoveBoxes() override;
     void ScaleLinesToCamera(float oldSize, float newSize) override;
     std::array<engine::Handle<engine::Object>, kLanes>& GetDefaultBoxPos(bool upper) override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "engine/render/camera.h"
 #include "foundation/game_constants.h"
 #include "foundation/session/level_controller.h"
+#include "modes/two_dravik/tap_area_controller.h"
 #include "modes/two_dravik/two_dravik_keys.h"
+#include "play/tap_area_group_button.h"
 #include "play/box_base.h"
 #include "tests/support/engine_fixture.h"
 
@@ -31,6 +34,7 @@ public:
     using GameController::boxSquarePool;
     using TwoDravikGameController::GetBoxsContainer;
     using TwoDravikGameController::HandleEmptyTap;
+    using GameController::CheckAndUpdateTapAreaButtonGroup;
     void Lines() {
         LoadLineSettings();
         SetPerfectArea();
@@ -264,4 +268,58 @@ TEST_F(TwoDravikControllerTest, ThePlayersKeysPressOnTheirOwnLines) {
     EXPECT_EQ(engine::LaneKeys::LaneOf(SDLK_d), 0);
     EXPECT_EQ(engine::LaneKeys::LaneOf(SDLK_LEFT), 0);
     EXPECT_EQ(engine::LaneKeys::LaneOf(SDLK_a), -1);
+}
+
+TEST_F(TwoDravikControllerTest, BothLinesPicturesAreSetOverTheNotes) {
+    auto* lower = level->tTapArea->AddComponent<TapAreaController>();
+    auto* upper = level->tTapArea2->AddComponent<TapAreaController>();
+    auto renderer = [](const char* name) { return engine::Object::Create(name)->AddComponent<engine::SpriteRenderer>(); };
+    engine::SpriteRenderer* a = renderer("a");
+    engine::SpriteRenderer* b = renderer("b");
+    engine::SpriteRenderer* c = renderer("c");
+    lower->sNotesLayer1 = {a};
+    lower->sNotesLayer2 = {b};
+    upper->sNotesLayer1 = {c};
+    level->SetUpTapAreaLayers();
+    EXPECT_EQ(a->sortingOrder, 99);
+    EXPECT_EQ(b->sortingOrder, 98);
+    EXPECT_EQ(c->sortingOrder, 99);
+}
+
+TEST_F(TwoDravikControllerTest, TheButtonGroupsShowWhileALinkedPairNearsTheLineOnTheirSide) {
+    engine::Object* holder = engine::Object::Create("Groups");
+    TapAreaGroupButton* groups = nullptr;
+    {
+        engine::AwakeBatch wiredFirst;
+        groups = holder->AddComponent<TapAreaGroupButton>();
+        groups->groupButtonLeft = engine::Object::Create("Left");
+        groups->groupButtonRight = engine::Object::Create("Right");
+    }
+    ASSERT_EQ(TapAreaGroupButton::ins.get(), groups);
+    EXPECT_FALSE(groups->groupButtonLeft->activeSelf()) << "hidden from the start";
+    EXPECT_FALSE(groups->groupButtonRight->activeSelf());
+    BoxBase* a = Box(false, 0, -1.0f);
+    BoxBase* b = Box(false, 3, -1.0f);
+    BoxBase* far = Box(false, 3, 2.0f);
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool left, right;
+    } cases[] = {
+        {"no pair", [] {}, false, false},
+        {"a pair in lanes 0 and 3 near the line", [&] { a->relationshipBox = b; b->relationshipBox = a; }, true, true},
+        {"only the far one linked", [&] {
+             a->relationshipBox.reset();
+             b->relationshipBox.reset();
+             far->relationshipBox = a;
+         }, false, false},
+        {"lane 0 alone", [&] { a->relationshipBox = far; }, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        level->CheckAndUpdateTapAreaButtonGroup();  // as the level does each frame in play
+        EXPECT_EQ(groups->groupButtonLeft->activeSelf(), c.left);
+        EXPECT_EQ(groups->groupButtonRight->activeSelf(), c.right);
+    }
 }
