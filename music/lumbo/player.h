@@ -34,7 +34,8 @@ public:
     // Where the platform's object stands now (a moving platform swings away from its record).
     virtual engine::Vec3 PlatformPosition(const LumboPlatform& platform) const { return platform.position; }
     // A landing: hit effect, the platform's "Hit", singing, score, health, the line handling.
-    // Called before the track advances.
+    // Called before the track advances. The platform's noteData is null on the first platform
+    // and those after the last note: no singing and no line handling then.
     virtual void OnLanded(const LumboLanding& landing) = 0;
     // No platform under the ball: the backing plate flashes, the line handling, the
     // wrong-tap penalty and the miss pose, all for the missed platform's note.
