@@ -5,6 +5,7 @@
 //   --autoplay                                  every player note touched on time
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
+//   --mode NAME                                 with --song or --week: one of the extra modes
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -29,11 +30,32 @@
 
 namespace {
 
+// The extra modes by their command-line names; one not in the game yet says so.
+enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
+struct ModeName {
+    const char* name;
+    ExtraMode mode;
+    bool playable;
+};
+constexpr ModeName kModeNames[] = {
+    {"two-player", ExtraMode::TwoPlayer, false},
+    {"note-up", ExtraMode::NoteUp, true},
+    {"ball-hop", ExtraMode::BallHop, false},
+    {"shooting", ExtraMode::Shooting, false},
+};
+
+const ModeName* FindMode(const std::string& name) {
+    for (const ModeName& m : kModeNames)
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
 struct GameFlags {
     std::string song;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
+    const ModeName* mode = nullptr;
 };
 
 // Takes the game's flags out of argv; the rest are the engine's.
@@ -42,7 +64,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -50,6 +72,12 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--mode") {
+                flags.mode = FindMode(v);
+                if (!flags.mode) {
+                    error = "--mode is two-player, note-up, ball-hop or shooting, not '" + v + "'";
+                    return false;
+                }
             } else if (a == "--week") {
                 char* end = nullptr;
                 const long week = std::strtol(v.c_str(), &end, 10);
@@ -78,6 +106,10 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     }
     if (difficultyGiven && flags.song.empty() && flags.week < 0) {
         error = "--difficulty needs --song or --week";
+        return false;
+    }
+    if (flags.mode && flags.song.empty() && flags.week < 0) {
+        error = "--mode needs --song or --week";
         return false;
     }
     return true;
@@ -147,16 +179,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--autoplay | --autoplay=none]\n");
+                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none]\n");
         return 2;
+    }
+    if (flags.mode && !flags.mode->playable) {
+        std::fprintf(stderr, "beatduel: the %s mode is not in the game yet\n", flags.mode->name);
+        return 1;
     }
     if (!engine::Application::Init(config)) return 1;
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
     if (!flags.song.empty() || flags.week >= 0) {
-        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error);
+        const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
+        const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
+        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
+                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
