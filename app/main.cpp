@@ -6,6 +6,7 @@
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 //   --mode NAME                                 with --song or --week: one of the extra modes
+//   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -26,6 +27,7 @@
 #include "play/record/game_play_record.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
+#include "two_player_cli.h"
 #include "ui/kit/dialog.h"
 
 namespace {
@@ -38,7 +40,7 @@ struct ModeName {
     bool playable;
 };
 constexpr ModeName kModeNames[] = {
-    {"two-player", ExtraMode::TwoPlayer, false},
+    {"two-player", ExtraMode::TwoPlayer, true},
     {"note-up", ExtraMode::NoteUp, true},
     {"ball-hop", ExtraMode::BallHop, false},
     {"shooting", ExtraMode::Shooting, false},
@@ -56,6 +58,7 @@ struct GameFlags {
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
     const ModeName* mode = nullptr;
+    two_player_cli::Half autoplayHalf = two_player_cli::Half::Both;
 };
 
 // Takes the game's flags out of argv; the rest are the engine's.
@@ -96,6 +99,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             flags.autoplay = true;
         } else if (a == "--autoplay=none") {
             flags.autoplay = false;
+        } else if (two_player_cli::ParseAutoplayHalf(a, flags.autoplayHalf)) {
+            flags.autoplay = true;
         } else {
             rest.push_back(argv[i]);
         }
@@ -112,6 +117,15 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--mode needs --song or --week";
         return false;
     }
+    const bool twoPlayer = flags.mode && flags.mode->mode == ExtraMode::TwoPlayer;
+    if (twoPlayer && flags.song.empty()) {
+        error = "--mode two-player needs --song";
+        return false;
+    }
+    if (flags.autoplayHalf != two_player_cli::Half::Both && !twoPlayer) {
+        error = "--autoplay=p1 and --autoplay=p2 need --mode two-player";
+        return false;
+    }
     return true;
 }
 
@@ -125,6 +139,7 @@ void PrintRecord(GameController* level) {
     line["play_record"] = record ? record->ToJson() : engine::Json::object();
     std::printf("%s\n", line.dump().c_str());
     std::fflush(stdout);
+    two_player_cli::PrintMatch(level);
 }
 
 // Prints the record of each level as it ends, once, and stops the run when
@@ -162,6 +177,8 @@ void WatchLevel() {
     const engine::Object* weekClear = ui ? ui->gWeekClear.get() : nullptr;
     // With the autoplay on, the result screen's next button takes the week on.
     if (throughWeek && !lost && !(weekClear && weekClear->activeInHierarchy())) return;
+    // A duel's result shows the winner and both players before the run ends.
+    if (!two_player_cli::ResultRevealed(level)) return;
     done = true;
     engine::Application::Quit();
 }
@@ -179,7 +196,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none]\n");
+                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
         return 2;
     }
     if (flags.mode && !flags.mode->playable) {
@@ -194,7 +211,8 @@ int main(int argc, char** argv) {
         const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
         const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
         const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction);
+                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
+                                                                     mode == ExtraMode::TwoPlayer);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
@@ -205,7 +223,9 @@ int main(int argc, char** argv) {
             engine::Object* autoplay = engine::Object::Create("AutoPlay");
             // It plays every song of the week, across their scenes.
             autoplay->DontDestroyOnLoad();
-            autoplay->AddComponent<AutoPlay>()->pressResultNext = throughWeek;
+            auto* player = autoplay->AddComponent<AutoPlay>();
+            player->pressResultNext = throughWeek;
+            two_player_cli::RestrictAutoplay(*player, flags.autoplayHalf);
         }
         engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
     } else {

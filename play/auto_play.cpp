@@ -52,7 +52,9 @@ void AutoPlay::Update() {
     if (!camera || speed <= 0) return;
     const double now = engine::Time::frameRealtime();
     level->ForEachUsedBox([&](BoxBase* box, bool) {
-        if (box->isOpponent || box->isTouched || !box->IsMustTouch() || scheduled_.count(box->boxID)) return;
+        // In a duel both sides are people's: each is played.
+        const bool ownSide = !box->isOpponent || level->isTwoDravikMode;
+        if (!ownSide || box->isTouched || !box->IsMustTouch() || scheduled_.count(box->boxID)) return;
         const float line = level->PerfectLineY(box->isNoteDownToUp);
         const float distance = box->isNoteDownToUp ? line - box->WorldY() : box->WorldY() - line;
         const double at = std::max(now, now + distance / speed);
@@ -60,7 +62,8 @@ void AutoPlay::Update() {
         scheduled_.insert(box->boxID);
         if (filter && !filter(*box)) return;
         // A linked neighbour is touched along with this one.
-        if (BoxBase* linked = box->relationshipBox.get(); linked && !linked->isOpponent) scheduled_.insert(linked->boxID);
+        if (BoxBase* linked = box->relationshipBox.get(); linked && (!linked->isOpponent || level->isTwoDravikMode))
+            scheduled_.insert(linked->boxID);
         const engine::Vec3 screen =
             camera->WorldToScreenPoint({box->WorldX(), level->PressLineY(box->isNoteDownToUp), 0});
         const engine::Vec2 point{screen.x, screen.y};

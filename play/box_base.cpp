@@ -92,6 +92,11 @@ int BoxBase::TotalTouchedNotes() const {
     return CeilUnits(heldLength / GameConstants::DEFAULT_BOX_SIZE);
 }
 
+int BoxBase::TotalNoteUnits() const {
+    if (!IsLongNote()) return 1;
+    return CeilUnits(sizeY / GameConstants::DEFAULT_BOX_SIZE);
+}
+
 int BoxBase::calculateLength(float length) {
     const int units = CeilUnits(length / GameConstants::DEFAULT_BOX_SIZE * 0.5f);
     return std::clamp(units, 1, std::max(1, GameConstants::MAX_HP_LOSS_LONG_NOTE));
@@ -133,6 +138,13 @@ void BoxBase::initBox(int id, int n, float s, float /*chartValue*/, engine::Vec3
     resetTask_ = StartTask(ResetAfterPhysicsStep());
     ApplyLaneSprites(lane);
     ShowClone(false);
+    // The two halves of a duel share the screen: each half's notes stay on their own side of its mask.
+    if (GameController* level = gameController.get(); level && level->isTwoDravikMode) {
+        const auto side = isNoteDownToUp ? engine::SpriteMaskInteraction::VisibleInsideMask
+                                         : engine::SpriteMaskInteraction::VisibleOutsideMask;
+        for (engine::SpriteRenderer* r : object()->GetComponentsInChildren<engine::SpriteRenderer>(true))
+            r->maskInteraction = side;
+    }
 }
 
 engine::Task BoxBase::ResetAfterPhysicsStep() {

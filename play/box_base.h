@@ -125,6 +125,8 @@ public:
     TouchedState GetBoxState() const { return touchedState; }
     bool isBonus() const { return false; }
     int TotalTouchedNotes() const;
+    // The units of the whole note: 1, or a long note's segments.
+    int TotalNoteUnits() const;
     float getTopAnchor() const { return WorldY() + sizeY; }
     float getTopAnchorLocal() const;
 

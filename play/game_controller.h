@@ -33,7 +33,7 @@
 // GetTouchedState, HandleEmptyTap, MissPressButton, TruePressButton,
 // isTriggerPerfect, OnBoxTriggerPrefectLine, IsPressLine, PressLineY, GetPerfectArea, the
 // lane animations, addTouchEffect), the score (PlayBoxTouchedEffectText,
-// updateScore, MissNote, HandleTouchSuccessNote, HandleMissNote,
+// updateScore, MissNote, HandleTouchSuccessNote, HandleEndTouchSuccessNote, HandleMissNote,
 // GetTextScoreBonusEffect), the end (PreGameOver, Revival, EndAnimationEnd,
 // ShowResult), PauseGame, ResumeGame, ResetBoxes, StartLoadNextLevel,
 // GoToHome, GoToHomeCor and FocusCharacter.
@@ -249,6 +249,8 @@ public:
     virtual bool isTriggerPerfect(BoxBase* box);
     virtual void MissNote(int lane, int damage);
     virtual void HandleMissNote(BoxBase* /*box*/) {}
+    // A touch closed, before its points: a mode that credits a long note's held units does it here.
+    virtual void HandleEndTouchSuccessNote(BoxBase* /*box*/) {}
     virtual void PlayTouchAnim(int lane, bool withSecondArea);
     virtual void StartLoopTouchAnim(int lane, bool withSecondArea);
     virtual void StopLoopTouchAnime(int lane, bool withSecondArea);
@@ -418,6 +420,17 @@ protected:
     virtual engine::Task GoToHomeCor();
     // Where the box stood at the moment of the touch being handled (its world y now otherwise).
     float BoxYAtTouch(const BoxBase* box) const;
+    // The lane whose spawn point is nearest in x (-1 with none).
+    int GetLanePress(float worldX);
+    // A lane's receptor effect, or none.
+    static ImageAnimate* LaneAnimator(const std::vector<engine::Handle<ImageAnimate>>& list, int lane);
+    // The receptor plays and moves by depth (and back, or stays while held); Rise brings it back.
+    static void Dip(ImageAnimate* a, float depth, bool loop, bool back);
+    static void Rise(ImageAnimate* a);
+    // An interstitial, then the scene, whether one was shown or not.
+    static void LeaveTo(const std::string& scene);
+    // Each frame in play: the tap-button groups, when the scene has them, follow the linked pairs.
+    void CheckAndUpdateTapAreaButtonGroup();
 
 private:
     // Life cycle and the start of play.
@@ -471,9 +484,7 @@ private:
     // Touches.
     void HoldBox(BoxBase* box, int fingerIndex, engine::Vec2 point);
     void ReleaseBox(BoxBase* box, int fingerIndex);
-    int GetLanePress(float worldX);
     bool HasMissedBoxPending();
-    void CheckAndUpdateTapAreaButtonGroup();
 
     // Score and health.
     ScoreRules CurrentScoreRules() const;

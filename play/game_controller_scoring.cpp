@@ -61,6 +61,7 @@ void GameController::HitNote(BoxBase* box) {
 }
 
 void GameController::CloseTouch(BoxBase* box) {
+    HandleEndTouchSuccessNote(box);
     if (box->isOpponent) return;
     const bool isLong = box->IsLongNote();
     const ClosedTouch touch{box->touchedState, isLong, box->TotalTouchedNotes()};

@@ -22,6 +22,7 @@
 #include "play/game_controller_detail.h"
 #include "play/judging.h"
 #include "play/record/game_play_record.h"
+#include "play/tap_area_group_button.h"
 #include "ui/kit/image_animate.h"
 #include "ui/kit/setting_controller.h"
 #include "ui/kit/touch_effect.h"
@@ -295,14 +296,12 @@ bool GameController::IsBoxTouchLine(BoxBase* box) {
     return line - GameConstants::BOX_TOUCH_OFFSET <= y && y <= line + GameConstants::BOX_TOUCH_OFFSET;
 }
 
-namespace {
-
-ImageAnimate* LaneAnimator(const std::vector<engine::Handle<ImageAnimate>>& list, int lane) {
+ImageAnimate* GameController::LaneAnimator(const std::vector<engine::Handle<ImageAnimate>>& list, int lane) {
     return lane >= 0 && lane < static_cast<int>(list.size()) ? list[static_cast<size_t>(lane)].get() : nullptr;
 }
 
 // The receptor dips and comes back (or stays down while held).
-void Dip(ImageAnimate* a, float depth, bool loop, bool back) {
+void GameController::Dip(ImageAnimate* a, float depth, bool loop, bool back) {
     if (!a) return;
     a->isLoop = loop;
     a->Play();
@@ -316,14 +315,12 @@ void Dip(ImageAnimate* a, float depth, bool loop, bool back) {
         });
 }
 
-void Rise(ImageAnimate* a) {
+void GameController::Rise(ImageAnimate* a) {
     if (!a) return;
     a->Stop();
     engine::Tweens::Kill(a->object());
     engine::Tweens::LocalMoveY(a->object(), 0, 0.1f);
 }
-
-}  // namespace
 
 void GameController::PlayTouchAnim(int lane, bool withSecondArea) {
     Dip(LaneAnimator(listTouchEffect, lane), -0.18f, false, true);
@@ -379,5 +376,20 @@ void GameController::addTouchEffect(BoxBase* box, engine::Vec3 position, int ind
     StartTask(ReturnToPoolAfter(effect, &pool, seconds));
 }
 
-// The left and right tap-button groups belong to the two-player layout; other levels have none.
-void GameController::CheckAndUpdateTapAreaButtonGroup() {}
+// The left and right tap-button groups show while a linked pair nears the line on their side.
+void GameController::CheckAndUpdateTapAreaButtonGroup() {
+    TapAreaGroupButton* groups = TapAreaGroupButton::ins.get();
+    if (!groups) return;
+    bool left = false;
+    bool right = false;
+    auto look = [&](BoxBase* box) {
+        if (!box->relationshipBox) return;
+        const float y = box->WorldY();
+        if (!(y > -3.0f && y < 1.0f)) return;
+        (box->lane <= 1 ? left : right) = true;
+    };
+    ForEachUsedBox(boxSquarePool, look);
+    ForEachUsedBox(boxSquareLongPool, look);
+    groups->SetGroupLeftActive(left);
+    groups->SetGroupRightActive(right);
+}

@@ -180,12 +180,16 @@ engine::Task GameController::GoToHomeCor() {
         if (SceneLoading* overlay = SceneLoading::Current()) overlay->EndLoading();
         co_return;
     }
+    LeaveTo(target);
+}
+
+void GameController::LeaveTo(const std::string& scene) {
     AdsManager::Instance()->ShowAdsAndLoading(
         true,
-        [target](bool shown) {
-            if (!shown) engine::SceneManager::LoadScene(target);
+        [scene](bool shown) {
+            if (!shown) engine::SceneManager::LoadScene(scene);
         },
-        [target] { engine::SceneManager::LoadScene(target); });
+        [scene] { engine::SceneManager::LoadScene(scene); });
 }
 
 void GameController::StartLoadNextLevel() {

@@ -27,7 +27,9 @@ std::string NumberText(float value) {
     return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
 }
 
-void TweenFill(engine::Image* image, float to) {
+}  // namespace
+
+void HealthBar::TweenFill(engine::Image* image, float to) {
     engine::Tweens::Kill(image);
     engine::Handle<engine::Image> target(image);
     engine::Tweens::To(
@@ -38,7 +40,7 @@ void TweenFill(engine::Image* image, float to) {
         to, HealthBar::kTweenSeconds);
 }
 
-void TweenSlider(engine::Slider* slider, float to) {
+void HealthBar::TweenSlider(engine::Slider* slider, float to) {
     engine::Tweens::Kill(slider);
     engine::Handle<engine::Slider> target(slider);
     engine::Tweens::To(
@@ -49,13 +51,11 @@ void TweenSlider(engine::Slider* slider, float to) {
         to, HealthBar::kTweenSeconds);
 }
 
-void ShowIcon(engine::Image* image, const Character* character, bool losing) {
+void HealthBar::ShowIcon(engine::Image* image, const Character* character, bool losing) {
     if (!image || !character) return;
     image->SetSprite(losing ? character->iconDie : character->icon);
     ImageUtils::FitHeightToSprite(image);
 }
-
-}  // namespace
 
 HealthBar::HealthBar(const HealthBar& other)
     : Cloneable(other),

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event.h"
 
+class Character;
 class MapData;
 
 class HealthBar : public engine::Cloneable<HealthBar> {
@@ -54,6 +55,13 @@ public:
 
     // The share the bar shows for the player, 0..1 (0 without a maximum).
     float PlayerShare() const;
+
+protected:
+    // Over kTweenSeconds.
+    static void TweenFill(engine::Image* image, float to);
+    static void TweenSlider(engine::Slider* slider, float to);
+    // The character's icon, or its losing one, fitted to the image's height.
+    static void ShowIcon(engine::Image* image, const Character* character, bool losing);
 
 private:
     engine::Tween corruptedTween_;

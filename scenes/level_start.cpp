@@ -134,9 +134,10 @@ bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error, Note
         error);
 }
 
-bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error, NoteDirection direction) {
+bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error, NoteDirection direction,
+                   bool twoPlayer) {
     return Start(
-        [songId, difficulty, direction](LevelController& session, std::string& why) {
+        [songId, difficulty, direction, twoPlayer](LevelController& session, std::string& why) {
             session.gameMode = GameMode::FreePlay;
             // The whole list: the direction comes after the start, which would narrow it to the
             // songs with rising notes of their own.
@@ -149,6 +150,8 @@ bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::str
             session.StartGame(GameMode::FreePlay, songId, false);
             session.gameNoteDirection = direction;
             session.gameDifficultMode = difficulty;
+            // After StartGame, which clears it: the duel's level scene is the one picked.
+            session.isModeTwoDravik = twoPlayer;
             return true;
         },
         error);

@@ -12,8 +12,9 @@ namespace scenes {
 
 // False, with the reason, when there is no catalogue or no such song. Rising,
 // any song of the catalogue plays rising, one without rising notes of its own too.
+// twoPlayer: the duel on that song.
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error,
-                   NoteDirection direction = NoteDirection::UP_TO_DOWN);
+                   NoteDirection direction = NoteDirection::UP_TO_DOWN, bool twoPlayer = false);
 
 // Story mode from the first song of the week (as the week list starts it). The
 // rising-notes story leaves the tutorial out: there week N is the one the week

@@ -8,6 +8,8 @@
 #include "scenes/level_select_scene.h"
 #include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
+#include "scenes/two_dravik_game_scene.h"
+#include "scenes/two_dravik_level_select_scene.h"
 #include "ui/flow/scene_controller.h"
 
 namespace scenes {
@@ -18,6 +20,8 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_MODE_SELECT, SetupModeSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME, SetupGameScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_TWO_DRAVIK, SetupTwoDravikGameScene);
+    engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK, SetupTwoDravikLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, SetupGameNoteUpScene);
 
     // Every scene the menus can open that is not in the game yet says so and leads back.

@@ -3,6 +3,8 @@
 // card with its difficulty, side and note-direction choices, the notice row,
 // and the smaller song card of the unlock popup. Each builder wires the
 // card's buttons to its own components.
+#include <functional>
+
 namespace engine {
 class Object;
 }
@@ -14,7 +16,8 @@ public:
         "Play STORY MODE to unlock the songs below for free, or watch ads to open them now!";
 
     // A song row inset in its parent (a list cell); UnlockGroup/Highscore lies right under it.
-    static SongUI* Create(engine::Object* parent);
+    // makeRow puts the row (a mode's kind of it) on the card; the plain row by default.
+    static SongUI* Create(engine::Object* parent, const std::function<SongUI*(engine::Object* card)>& makeRow = {});
     // The notice row inset in its parent.
     static engine::Object* CreateNotice(engine::Object* parent);
     // The popup's card: disc, name, singer and a play button.

@@ -118,10 +118,14 @@ void SongUI::viewAdsToUnlock() {
             if (ListSongController* list = prefs->listSongController.get()) list->loadListSong(list->currentTab, true);
         return;
     }
+    AskRewardedAd([](SongUI& row) { row.OnUnlockAdWatched(); });
+}
+
+void SongUI::AskRewardedAd(std::function<void(SongUI&)> watched) {
     engine::Handle<SongUI> self(this);
     AdsManager::Instance()->ShowRewardedAd(
-        [self] {
-            if (SongUI* row = self.get()) row->OnUnlockAdWatched();
+        [self, watched] {
+            if (SongUI* row = self.get()) watched(*row);
         },
         [] {
             engine::Log::Info("No ads avaiable now");
@@ -183,7 +187,9 @@ void SongUI::AbandonStart() {
     if (SceneController* host = SceneHost()) host->isLoadingScene = false;
 }
 
-void SongUI::BeginSong() {
+void SongUI::BeginSong() { StartInSession("FreePlay:PlaySong:", false); }
+
+void SongUI::StartInSession(const std::string& analyticsPrefix, bool twoPlayer) {
     SceneController* host = SceneHost();
     // A start (or a scene change) is already on its way: this tap is ignored.
     if (host && host->isLoadingScene) return;
@@ -199,11 +205,13 @@ void SongUI::BeginSong() {
     const SelectGameNoteDirection* direction = selectGameNoteDirection.get();
     session->gameNoteDirection = direction ? direction->noteDirection : NoteDirection::UP_TO_DOWN;
     session->StartGame(GameMode::FreePlay, songID, false);
+    // After StartGame, which clears it: the session then picks the duel's level scene.
+    session->isModeTwoDravik = twoPlayer;
     MenuAudio::StopBGM();
     MenuAudio::PlaySFX("confirmMenu");
     SceneLoading::Instance()->StartLoading();
     RunOnHost(PrepareSongTask(engine::Handle<SongUI>(this), song));
-    engine::AnalyticsSink::Get().Design("FreePlay:PlaySong:" + songID);
+    engine::AnalyticsSink::Get().Design(analyticsPrefix + songID);
 }
 
 engine::Task SongUI::PrepareSongTask(engine::Handle<SongUI> row, std::shared_ptr<Song> song) {

@@ -6,6 +6,7 @@
 // The extra modes' rows derive from it and replace its virtual steps. The
 // same class is the song card of the free-play unlock popup.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,9 +87,14 @@ public:
     void OnEnable() override;
 
 protected:
+    // The session takes the row's choices and starts the song in free play (the duel with twoPlayer);
+    // the level scene loads after the song's pack and an interstitial.
+    void StartInSession(const std::string& analyticsPrefix, bool twoPlayer);
     // The counting after a watched advertisement; true when the song is now unlocked.
     bool CountWatchedAd(const std::string& id);
     void OnUnlockAdWatched();
+    // One rewarded advertisement: watched runs on the row once it is earned; none to show says so.
+    void AskRewardedAd(std::function<void(SongUI&)> watched);
     // The scene's controller: it carries a song start across frames (the row
     // may be recycled meanwhile) and its change guard ignores further taps.
     static SceneController* SceneHost();

@@ -11,6 +11,8 @@ enum class SpriteMaskInteraction {
     None,
     // Only the parts that fall inside a sprite mask show; with no mask, nothing.
     VisibleInsideMask,
+    // Only the parts outside every sprite mask show; with no mask, all of it.
+    VisibleOutsideMask,
 };
 
 class SpriteRenderer : public Cloneable<SpriteRenderer, Renderer2D>, public ISpriteTarget {
@@ -38,6 +40,7 @@ private:
     // Corners in the order of the sprite's own top-left, top-right, bottom-right, bottom-left.
     void WorldCorners(Vec3 out[4]) const;
     void DrawInsideMasks(const CameraView& view, SpriteBatch& batch, const Vec2 uvs[4], Color color) const;
+    void DrawOutsideMasks(const CameraView& view, SpriteBatch& batch, const Vec2 uvs[4], Color color) const;
 
     SpritePtr sprite_;
     Vec3 corners_[4];

@@ -2,10 +2,13 @@
 // The game binary as the tests run it, and the pixels of the pictures it writes.
 #include <SDL.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/engine_fixture.h"
 
 namespace app_testing {
 
@@ -14,6 +17,30 @@ inline int RunGame(const std::vector<std::string>& args) {
     std::vector<std::string> all{BEATDUEL_BINARY};
     all.insert(all.end(), args.begin(), args.end());
     return testing_support::RunProcess(all);
+}
+
+struct GameRun {
+    int code = -1;
+    std::vector<std::string> lines;
+    std::string log;  // the run's log file
+};
+
+// Runs beatduel on our assets with what it prints kept, in a data folder of its own unless one is given.
+inline GameRun RunGameCaptured(const std::vector<std::string>& args, const std::string& dataDir = {}) {
+    testing_support::TempDir dir;
+    std::vector<std::string> all{BEATDUEL_BINARY, "--data-dir", dataDir.empty() ? dir.File("data") : dataDir,
+                                 "--assets", testing_support::AssetsDir()};
+    all.insert(all.end(), args.begin(), args.end());
+    GameRun run;
+    run.code = testing_support::RunProcessToFile(all, dir.File("out.txt"));
+    std::ifstream in(dir.File("out.txt"));
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    if (std::ifstream log(dir.File("data/log.txt")); log) {
+        std::ostringstream text;
+        text << log.rdbuf();
+        run.log = text.str();
+    }
+    return run;
 }
 
 inline SDL_Color PixelAt(SDL_Surface* s, int x, int y) {

@@ -11,33 +11,18 @@
 
 #include "engine/prefs/prefs.h"
 #include "engine/resources/resources.h"
+#include "tests/app/game_binary.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
 
-struct GameRun {
-    int code = -1;
-    std::vector<std::string> lines;
-    std::string log;  // the run's log file
-};
+using app_testing::GameRun;
+using app_testing::RunGameCaptured;
 
 // In a data folder of its own unless one is given.
 GameRun RunGame(const std::vector<std::string>& args, const std::string& dataDir = {}) {
-    testing_support::TempDir dir;
-    std::vector<std::string> all{BEATDUEL_BINARY, "--data-dir", dataDir.empty() ? dir.File("data") : dataDir,
-                                 "--assets", testing_support::AssetsDir()};
-    all.insert(all.end(), args.begin(), args.end());
-    GameRun run;
-    run.code = testing_support::RunProcessToFile(all, dir.File("out.txt"));
-    std::ifstream in(dir.File("out.txt"));
-    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
-    if (std::ifstream log(dir.File("data/log.txt")); log) {
-        std::ostringstream text;
-        text << log.rdbuf();
-        run.log = text.str();
-    }
-    return run;
+    return RunGameCaptured(args, dataDir);
 }
 
 engine::Json RecordOf(const GameRun& run) {

@@ -24,6 +24,18 @@ protected:
         o->transform().SetLocalEulerAngles({0, 0, rotationZ});
         return o->AddComponent<SpriteMask>(Sprite::FromTexture(Solid(w, h, kBlue)));
     }
+    // Two masks side by side, and points inside and outside them.
+    struct Point {
+        int x, y;
+        bool insideMask;
+    };
+    static constexpr Point kPoints[] = {{20, 50, true},  {11, 41, true}, {80, 35, true},  {80, 65, true},
+                                        {50, 50, false}, {20, 35, false}, {5, 50, false},  {80, 25, false},
+                                        {95, 50, false}, {20, 65, false}, {5, 5, false},   {95, 95, false}};
+    void MakeTwoMasks() {
+        MakeMask(20, 20, {-0.3f, 0, 0});  // pixels 10..30 across, 40..60 down
+        MakeMask(20, 40, {0.3f, 0, 0});   // pixels 70..90 across, 30..70 down
+    }
 };
 
 }  // namespace
@@ -31,16 +43,9 @@ protected:
 TEST_F(SpriteMaskTest, AMaskedSpriteShowsOnlyInsideTheMasks) {
     MakeCamera();
     MaskedBackdrop();
-    MakeMask(20, 20, {-0.3f, 0, 0});  // pixels 10..30 across, 40..60 down
-    MakeMask(20, 40, {0.3f, 0, 0});   // pixels 70..90 across, 30..70 down
+    MakeTwoMasks();
     Step();
-    struct Case {
-        int x, y;
-        bool shown;
-    };
-    const Case cases[] = {{20, 50, true},  {11, 41, true},  {80, 35, true}, {80, 65, true}, {50, 50, false},
-                          {20, 35, false}, {5, 50, false},  {80, 25, false}, {95, 50, false}};
-    for (const Case& c : cases) EXPECT_PIXEL(c.x, c.y, c.shown ? kRed : Color::Black());
+    for (const Point& p : kPoints) EXPECT_PIXEL(p.x, p.y, p.insideMask ? kRed : Color::Black());
 }
 
 TEST_F(SpriteMaskTest, WithoutAnActiveMaskNothingShowsAndPlainSpritesIgnoreMasks) {
@@ -89,4 +94,15 @@ TEST_F(SpriteMaskTest, ACloneKeepsItsMaskChoice) {
     EXPECT_EQ(copy->GetComponent<SpriteRenderer>()->maskInteraction, SpriteMaskInteraction::VisibleInsideMask);
     EXPECT_PIXEL(50, 50, kRed);
     EXPECT_PIXEL(20, 20, Color::Black());
+}
+
+TEST_F(SpriteMaskTest, AnOutsideSpriteShowsEverywhereButInTheMasks) {
+    MakeCamera();
+    auto* s = MakeSprite("Backdrop", Solid(100, 100, kRed));
+    s->maskInteraction = SpriteMaskInteraction::VisibleOutsideMask;
+    Step();
+    EXPECT_PIXEL(50, 50, kRed);  // no mask: all of it
+    MakeTwoMasks();
+    Step();
+    for (const Point& p : kPoints) EXPECT_PIXEL(p.x, p.y, p.insideMask ? Color::Black() : kRed);
 }
