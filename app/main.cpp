@@ -5,6 +5,7 @@
 //   --autoplay                                  every player note touched on time
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
+//   --mode shooting                             with --song: the shooting mode on that song
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -19,6 +20,7 @@
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "modes/shotting_game/shooting_auto_play.h"
 #include "play/auto_play.h"
 #include "play/game_controller.h"
 #include "play/game_ui.h"
@@ -34,7 +36,10 @@ struct GameFlags {
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
+    std::string mode;  // an extra mode by its command-line name; empty: the ordinary level
 };
+
+constexpr const char* kShootingMode = "shooting";
 
 // Takes the game's flags out of argv; the rest are the engine's.
 bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& rest, std::string& error) {
@@ -42,7 +47,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -50,6 +55,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--mode") {
+                flags.mode = v;
             } else if (a == "--week") {
                 char* end = nullptr;
                 const long week = std::strtol(v.c_str(), &end, 10);
@@ -76,9 +83,28 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--song and --week do not go together";
         return false;
     }
+    if (!flags.mode.empty() && flags.mode != kShootingMode) {
+        error = "--mode is shooting, not '" + flags.mode + "'";
+        return false;
+    }
+    if (flags.mode == kShootingMode && flags.song.empty()) {
+        error = "--mode shooting needs --song";
+        return false;
+    }
     if (difficultyGiven && flags.song.empty() && flags.week < 0) {
         error = "--difficulty needs --song or --week";
         return false;
+    }
+    return true;
+}
+
+// The shooting mode on one song: its own level, and its own autoplay that aims and fires.
+bool StartShootingSong(const GameFlags& flags, std::string& error) {
+    if (!scenes::StartShootingPlay(flags.song, flags.difficulty, error)) return false;
+    if (flags.autoplay) {
+        engine::Object* autoplay = engine::Object::Create("ShootingAutoPlay");
+        autoplay->DontDestroyOnLoad();
+        autoplay->AddComponent<ShootingAutoPlay>();
     }
     return true;
 }
@@ -147,14 +173,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--autoplay | --autoplay=none]\n");
+                     "[--mode shooting] [--autoplay | --autoplay=none]\n");
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
-    if (!flags.song.empty() || flags.week >= 0) {
+    if (flags.mode == kShootingMode) {
+        if (!StartShootingSong(flags, error)) {
+            std::fprintf(stderr, "beatduel: %s\n", error.c_str());
+            engine::Application::Shutdown();
+            return 1;
+        }
+        engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
+    } else if (!flags.song.empty() || flags.week >= 0) {
         const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)
                                              : scenes::StartFreePlay(flags.song, flags.difficulty, error);
         if (!started) {

@@ -410,6 +410,9 @@ protected:
     virtual void ShowResult();
     virtual void ResetBoxes(bool destroy);
     virtual engine::Task GoToHomeCor();
+    // Out of the level to the scene, through the loading overlay and an interstitial (a scene that
+    // does not exist: the overlay goes and the level stays).
+    void LeaveFor(const std::string& target);
 
 private:
     // Life cycle and the start of play.

@@ -1,6 +1,7 @@
 #include "scenes/game_scene.h"
 
 #include <array>
+#include <functional>
 
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -96,7 +97,7 @@ Object* Splash(Object* holder) {
 
 }  // namespace
 
-void SetupGameScene() {
+GameController* BuildLevelScene(const std::function<GameController*(Object*)>& addController) {
     Object* camObj = Node("Main Camera", {0, 0, -10});
     camObj->tag = "MainCamera";
     auto* camera = camObj->AddComponent<Camera>();
@@ -108,7 +109,7 @@ void SetupGameScene() {
     camObj->AddComponent<BannerSafeCamera>();
 
     Object* root = Object::Create("GameController");
-    auto* level = root->AddComponent<GameController>();
+    GameController* level = addController(root);
     level->mainCamera = camera;
     level->background = Object::Create("Background");
     level->worldGame = Object::Create("World");
@@ -140,6 +141,11 @@ void SetupGameScene() {
     auto* prefs = prefsObj->AddComponent<GameStatic>();
     if (const LevelController* session = LevelController::ins.get()) prefs->songData = session->songData;
     prefs->gameController = level;
+    return level;
+}
+
+void SetupGameScene() {
+    BuildLevelScene([](Object* root) { return root->AddComponent<GameController>(); });
 }
 
 }  // namespace scenes

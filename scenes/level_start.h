@@ -13,6 +13,9 @@ namespace scenes {
 // False, with the reason, when there is no catalogue or no such song.
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error);
 
+// The shooting mode on one song, as its song list starts it.
+bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error);
+
 // Story mode from the first song of the week (as the week list starts it).
 bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error);
 

@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "scenes/coming_soon_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/game_shotting_scene.h"
 #include "scenes/home_scene.h"
 #include "scenes/level_select_scene.h"
 #include "scenes/mode_select_scene.h"
@@ -17,6 +18,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_MODE_SELECT, SetupModeSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME, SetupGameScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, SetupGameShottingScene);
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,
