@@ -6,6 +6,7 @@
 #include "scenes/game_shotting_scene.h"
 #include "scenes/home_scene.h"
 #include "scenes/level_select_scene.h"
+#include "scenes/level_select_shotting_scene.h"
 #include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
 #include "ui/flow/scene_controller.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME, SetupGameScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, SetupGameShottingScene);
+    engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,

@@ -194,13 +194,13 @@ void BuildBottom(SongUI* row, Object* card) {
 
 }  // namespace
 
-SongUI* SongRowTemplate::Create(engine::Object* parent) {
+SongUI* SongRowTemplate::Create(engine::Object* parent, const RowMaker& makeRow) {
     engine::AwakeBatch batch;
     // The row is its card, inset from the cell.
     engine::Image* card = M::Panel(parent, "SongRow", {}, M::kCard, 22);
     engine::RectTransform::Of(card->object())->Stretch(10, 8, 10, 8);
     card->raycastTarget = false;
-    auto* row = card->object()->AddComponent<SongUI>();
+    SongUI* row = makeRow ? makeRow(card->object()) : card->object()->AddComponent<SongUI>();
     row->backgroundColor = {M::kCardLocked, M::kCard};
     row->headerColor = {M::kPink, M::kGold};
     row->mainBackground = card;

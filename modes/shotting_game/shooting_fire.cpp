@@ -37,11 +37,13 @@ void Fire(const Field& f, const Actions& a) {
         if (inside && !b->isTouched) {
             Call(a.touch, b);
             Call(a.shot);
-            handled.push_back(b);
-        } else if (!inside && b->isTouched) {
+        } else if (!inside && b->isTouched && !b->IsTouchEnd()) {
             Call(a.release, b);
-            handled.push_back(b);
+        } else if (!inside) {
+            continue;
         }
+        // A hit note still inside is settled too: the wide area, shorter below, must not let it go.
+        handled.push_back(b);
     }
     for (BoxBase* b : f.longNotes) {
         if (!Shootable(b) || !strict(b)) continue;
@@ -61,7 +63,7 @@ void Fire(const Field& f, const Actions& a) {
         if (inside && !b->isTouched) {
             Call(a.touch, b);
             Call(a.shot);
-        } else if (!inside && b->isTouched) {
+        } else if (!inside && b->isTouched && !b->IsTouchEnd()) {
             Call(a.release, b);
         }
     }

@@ -23,6 +23,7 @@
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "play/box_base.h"
+#include "play/text_score_bonus_effect.h"
 #include "services/ads/ads_manager.h"
 #include "services/game_event_tracker.h"
 #include "ui/kit/scene_loading.h"
@@ -125,6 +126,13 @@ void ShottingGameController::OnStartAnimationsDone() {
     GameController::OnStartAnimationsDone();
     // A stage with openings shows the gun when they end (the gun is set up after them otherwise).
     if (gun_ && mapData && !mapData->listStartAnimation.empty()) ShowGun();
+}
+
+TextScoreBonusEffect* ShottingGameController::GetTextScoreBonusEffect() {
+    TextScoreBonusEffect* effect = GameController::GetTextScoreBonusEffect();
+    // The ordinary place is just above the lower line; the shooting line stands higher.
+    if (effect) effect->object()->transform().SetPosition({0, PerfectLineY(false) + kTextAboveLine, 0});
+    return effect;
 }
 
 engine::Vec2 ShottingGameController::SightPoint() {

@@ -29,6 +29,8 @@ public:
     static constexpr float kTapLinePulseSeconds = 1;
     // The gun stands this far under the tap line.
     static constexpr float kGunBelowLine = 2.0f;
+    // The judgement text rises this far above the line, clear of the sight's punch.
+    static constexpr float kTextAboveLine = 1.6f;
 
     engine::Handle<engine::Object> gunContainerTrans;
 
@@ -50,6 +52,7 @@ public:
     void PlayTouchAnim(int, bool) override {}
     void StartLoopTouchAnim(int, bool) override {}
     void StopLoopTouchAnime(int, bool) override {}
+    TextScoreBonusEffect* GetTextScoreBonusEffect() override;
 
 protected:
     void LoadLineSettings() override;
