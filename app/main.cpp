@@ -5,7 +5,7 @@
 //   --autoplay                                  every player note touched on time
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
-//   --mode shooting                             with --song: the shooting mode on that song
+//   --mode NAME                                 with --song or --week: one of the extra modes
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -31,15 +31,33 @@
 
 namespace {
 
+// The extra modes by their command-line names; one not in the game yet says so.
+enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
+struct ModeName {
+    const char* name;
+    ExtraMode mode;
+    bool playable;
+};
+constexpr ModeName kModeNames[] = {
+    {"two-player", ExtraMode::TwoPlayer, false},
+    {"note-up", ExtraMode::NoteUp, true},
+    {"ball-hop", ExtraMode::BallHop, false},
+    {"shooting", ExtraMode::Shooting, true},
+};
+
+const ModeName* FindMode(const std::string& name) {
+    for (const ModeName& m : kModeNames)
+        if (name == m.name) return &m;
+    return nullptr;
+}
+
 struct GameFlags {
     std::string song;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
-    std::string mode;  // an extra mode by its command-line name; empty: the ordinary level
+    const ModeName* mode = nullptr;
 };
-
-constexpr const char* kShootingMode = "shooting";
 
 // Takes the game's flags out of argv; the rest are the engine's.
 bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& rest, std::string& error) {
@@ -56,7 +74,11 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             if (a == "--song") {
                 flags.song = v;
             } else if (a == "--mode") {
-                flags.mode = v;
+                flags.mode = FindMode(v);
+                if (!flags.mode) {
+                    error = "--mode is two-player, note-up, ball-hop or shooting, not '" + v + "'";
+                    return false;
+                }
             } else if (a == "--week") {
                 char* end = nullptr;
                 const long week = std::strtol(v.c_str(), &end, 10);
@@ -83,16 +105,16 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--song and --week do not go together";
         return false;
     }
-    if (!flags.mode.empty() && flags.mode != kShootingMode) {
-        error = "--mode is shooting, not '" + flags.mode + "'";
-        return false;
-    }
-    if (flags.mode == kShootingMode && flags.song.empty()) {
-        error = "--mode shooting needs --song";
-        return false;
-    }
     if (difficultyGiven && flags.song.empty() && flags.week < 0) {
         error = "--difficulty needs --song or --week";
+        return false;
+    }
+    if (flags.mode && flags.song.empty() && flags.week < 0) {
+        error = "--mode needs --song or --week";
+        return false;
+    }
+    if (flags.mode && flags.mode->mode == ExtraMode::Shooting && flags.song.empty()) {
+        error = "--mode shooting plays one song: it needs --song";
         return false;
     }
     return true;
@@ -173,14 +195,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--mode shooting] [--autoplay | --autoplay=none]\n");
+                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none]\n");
         return 2;
+    }
+    if (flags.mode && !flags.mode->playable) {
+        std::fprintf(stderr, "beatduel: the %s mode is not in the game yet\n", flags.mode->name);
+        return 1;
     }
     if (!engine::Application::Init(config)) return 1;
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
-    if (flags.mode == kShootingMode) {
+    if (flags.mode && flags.mode->mode == ExtraMode::Shooting) {
         if (!StartShootingSong(flags, error)) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
@@ -188,8 +214,10 @@ int main(int argc, char** argv) {
         }
         engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
     } else if (!flags.song.empty() || flags.week >= 0) {
-        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error);
+        const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
+        const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
+        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
+                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();

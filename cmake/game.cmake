@@ -12,6 +12,7 @@ set(GAME_LAYERS
   ui/kit
   play/skin
   music
+  music/lumbo
   foundation/session
   services/ads
   ui/flow

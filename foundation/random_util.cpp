@@ -5,7 +5,7 @@ std::mt19937& RandomUtil::Shared() {
     return source;
 }
 
-int RandomUtil::Range(int minInclusive, int maxExclusive) {
+int RandomUtil::Range(int minInclusive, int maxExclusive, std::mt19937* random) {
     if (maxExclusive - minInclusive <= 1) return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(Shared());
+    return std::uniform_int_distribution<int>(minInclusive, maxExclusive - 1)(random ? *random : Shared());
 }

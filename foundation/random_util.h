@@ -13,7 +13,8 @@ public:
     // Same seed, same draws (tests and replays).
     static void Seed(uint32_t seed) { Shared().seed(seed); }
     // A whole number from minInclusive up to maxExclusive; minInclusive when the range is empty.
-    static int Range(int minInclusive, int maxExclusive);
+    // From the given source, else the shared one.
+    static int Range(int minInclusive, int maxExclusive, std::mt19937* random = nullptr);
 
     // Fisher-Yates in place: n = count; while n > 1, k uniform in [0, n),
     // n - 1, swap items k and n. A list of one item draws nothing.

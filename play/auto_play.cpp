@@ -61,7 +61,8 @@ void AutoPlay::Update() {
         if (filter && !filter(*box)) return;
         // A linked neighbour is touched along with this one.
         if (BoxBase* linked = box->relationshipBox.get(); linked && !linked->isOpponent) scheduled_.insert(linked->boxID);
-        const engine::Vec3 screen = camera->WorldToScreenPoint({box->WorldX(), line, 0});
+        const engine::Vec3 screen =
+            camera->WorldToScreenPoint({box->WorldX(), level->PressLineY(box->isNoteDownToUp), 0});
         const engine::Vec2 point{screen.x, screen.y};
         const double hold = box->IsLongNote() ? std::max(0.001, box->sizeY / speed - releaseEarly) : 0.001;
         const int finger = NextFinger();

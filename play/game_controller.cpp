@@ -120,8 +120,10 @@ void GameController::LoadLineSettings() {
 void GameController::TrackLevelStart() {
     const LevelController* session = Session();
     GameEventTracker::Instance().customGameEvent->ProgressionStart(
-        GameEventTracker::ProgressionId(GameEventTracker::kSongIndexPrefix, session ? session->currentSongId : 0));
+        GameEventTracker::ProgressionId(ProgressionPrefix(), session ? session->currentSongId : 0));
 }
+
+const char* GameController::ProgressionPrefix() const { return GameEventTracker::kSongIndexPrefix; }
 
 void GameController::Update() {
     if (!setUp_) return;
@@ -252,7 +254,7 @@ engine::Task GameController::StartPlayAfterDelay(float seconds, bool isResume) {
 void GameController::UpdateLaneKeyPoints() {
     engine::Camera* camera = mainCamera ? mainCamera.get() : engine::Camera::main();
     if (!camera) return;
-    const float line = PerfectLineY(false);
+    const float line = PressLineY(isNoteDownToUp);
     for (int i = 0; i < kLanes && i < engine::LaneKeys::count(); ++i)
         if (engine::Object* anchor = defaulBoxPos[static_cast<size_t>(i)].get()) {
             const engine::Vec3 screen = camera->WorldToScreenPoint({anchor->transform().position().x, line, 0});

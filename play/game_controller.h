@@ -23,14 +23,15 @@
 // replaced by at least one mode: the first-frame and per-frame steps, the
 // destruction step, initGame, LoadGame, LoadTapArea, LoadLineSettings,
 // LoadCustomHealthBar, LoadCustomTimeBar, OnTapAreaLoaded, OnTapAreaChanged,
-// OnStartAnimationsDone, OnMusicStarted, the Track* events, CreatePlayRecord,
+// OnStartAnimationsDone, OnMusicStarted, the Track* events and their
+// ProgressionPrefix, CreatePlayRecord,
 // PlayRecord, PushFinishedGameActivity, IsOpNoteSameWithPlayer, the lines
 // (ScaleLinesToCamera, SetPerfectArea, GetDefaultBoxPos, GetBoxsContainer,
 // MoveBoxes, IsBoxOverLine, IsBoxPassTouchArea, isTriggerEnterTop,
 // isTriggerEnterBottom1, isTriggerExitBottom1), the touches (HandleTouch,
 // getBoxTouched, IsBoxInTouchRange, IsBoxNearTouchRange, TouchBox,
 // GetTouchedState, HandleEmptyTap, MissPressButton, TruePressButton,
-// isTriggerPerfect, OnBoxTriggerPrefectLine, IsPressLine, GetPerfectArea, the
+// isTriggerPerfect, OnBoxTriggerPrefectLine, IsPressLine, PressLineY, GetPerfectArea, the
 // lane animations, addTouchEffect), the score (PlayBoxTouchedEffectText,
 // updateScore, MissNote, HandleTouchSuccessNote, HandleMissNote,
 // GetTextScoreBonusEffect), the end (PreGameOver, Revival, EndAnimationEnd,
@@ -251,12 +252,15 @@ public:
     virtual void PlayTouchAnim(int lane, bool withSecondArea);
     virtual void StartLoopTouchAnim(int lane, bool withSecondArea);
     virtual void StopLoopTouchAnime(int lane, bool withSecondArea);
+    // A splash for the box (none: a splash the falling way).
     virtual void addTouchEffect(BoxBase* box, engine::Vec3 position, int index, engine::Object* effectTemplate);
     void countBoxPass(bool isPlayerBox);
     // A box went back to its pool: nothing may take it for the note it was.
     void ForgetBox(BoxBase* box);
     // The y the tests use as the perfect line: the tap area at rest.
     float PerfectLineY(bool isDownToUp);
+    // Where a finger presses for boxes of that direction (autoplay, the lane keys): their own line here.
+    virtual float PressLineY(bool isDownToUp) { return PerfectLineY(isDownToUp); }
 
     // ---- The play field, for autoplay, the tutorial and tests ----
     // Every box on the field, with whether it is held like a long note.
@@ -379,6 +383,8 @@ protected:
     virtual void TrackLevelStart();
     virtual void TrackLevelComplete();
     virtual void TrackLevelFail();
+    // What the progression events of this level's mode start with.
+    virtual const char* ProgressionPrefix() const;
     virtual std::shared_ptr<GamePlayRecord> CreatePlayRecord(const std::string& songId, int week,
                                                              const std::string& weekId, int difficulty);
     virtual void PushFinishedGameActivity();
@@ -413,6 +419,8 @@ protected:
     // Out of the level to the scene, through the loading overlay and an interstitial (a scene that
     // does not exist: the overlay goes and the level stays).
     void LeaveFor(const std::string& target);
+    // Where the box stood at the moment of the touch being handled (its world y now otherwise).
+    float BoxYAtTouch(const BoxBase* box) const;
 
 private:
     // Life cycle and the start of play.
@@ -469,8 +477,6 @@ private:
     int GetLanePress(float worldX);
     bool HasMissedBoxPending();
     void CheckAndUpdateTapAreaButtonGroup();
-    // Where the box stood at the moment of the touch being handled (its world y now otherwise).
-    float BoxYAtTouch(const BoxBase* box) const;
 
     // Score and health.
     ScoreRules CurrentScoreRules() const;

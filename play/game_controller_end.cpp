@@ -196,13 +196,13 @@ int GameController::GetGameStarByNotePass(int noteIndex) {
 void GameController::TrackLevelComplete() {
     const LevelController* session = Session();
     GameEventTracker::Instance().customGameEvent->ProgressionComplete(
-        GameEventTracker::ProgressionId(GameEventTracker::kSongIndexPrefix, session ? session->currentSongId : 0),
+        GameEventTracker::ProgressionId(ProgressionPrefix(), session ? session->currentSongId : 0),
         scoreKeeper.score);
 }
 
 void GameController::TrackLevelFail() {
     const LevelController* session = Session();
     GameEventTracker::Instance().customGameEvent->ProgressionFail(
-        GameEventTracker::ProgressionId(GameEventTracker::kSongIndexPrefix, session ? session->currentSongId : 0),
+        GameEventTracker::ProgressionId(ProgressionPrefix(), session ? session->currentSongId : 0),
         scoreKeeper.score);
 }

@@ -194,8 +194,9 @@ BoxBase* GameController::CreateBox(float time, int num, float length, float spee
     const float ahead = time + LineDelay() - lookAheadTime + (boxSpeed > 0 ? moveAhead_ / boxSpeed : 0.0f);
     const auto [lane, spawn] = GetLanePosition(noteId, box->isNoteDownToUp);
     const engine::Vec3 origin = container ? container->transform().position() : engine::Vec3{};
-    float y = box->isNoteDownToUp ? spawn.y - origin.y - ahead * boxSpeed - size + GameConstants::DEFAULT_BOX_SIZE
-                                  : spawn.y - origin.y + ahead * boxSpeed;
+    // The anchor is the head in both directions (a rising note's body trails below it), so it is
+    // the anchor that meets the line on the beat.
+    float y = box->isNoteDownToUp ? spawn.y - origin.y - ahead * boxSpeed : spawn.y - origin.y + ahead * boxSpeed;
     float z = spawn.z;
     if (noteCount != 0) z = stage && stage->videoPlayer ? -2.0f : 0.0f;
     if (BoxBase* first = spawn_.groupFirstBox.get()) y = first->transform().localPosition().y;

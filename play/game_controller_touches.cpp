@@ -274,9 +274,10 @@ void GameController::OnBoxTriggerPrefectLine(BoxBase* box) {
     };
     BoxBase* next = box->nextBox.get();
     const bool nextOtherSide = next && next->isOpponent != box->isOpponent;
-    if (!box->previousBox ||
-        (nextOtherSide && now - lastFocusSwitchTime > GameConstants::MIN_TIME_CHANGE_FOCUS &&
-         next->WorldY() - box->WorldY() > GameConstants::MIN_DISTANCE_CHANGE_FOCUS)) {
+    // How far the next box trails this one on their way (below it when they rise).
+    const float gap = !next ? 0.0f : box->isNoteDownToUp ? box->WorldY() - next->WorldY() : next->WorldY() - box->WorldY();
+    if (!box->previousBox || (nextOtherSide && now - lastFocusSwitchTime > GameConstants::MIN_TIME_CHANGE_FOCUS &&
+                              gap > GameConstants::MIN_DISTANCE_CHANGE_FOCUS)) {
         focus(next ? next->isOpponent : box->isOpponent);
     } else if (isFocusOnOpponent != box->isOpponent && now - lastFocusSwitchTime > GameConstants::MIN_TIME_CHANGE_FOCUS) {
         focus(box->isOpponent);

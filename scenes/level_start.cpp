@@ -60,6 +60,13 @@ bool LoadLevelScene(std::string& error) {
     return false;
 }
 
+// The session week of the catalogue's week (-1: none), in the list as it stands.
+int SessionWeekOf(const LevelController& session, int week) {
+    for (const auto& song : session.listSong)
+        if (song->week == week) return song->GetSessionWeek();
+    return -1;
+}
+
 void FailLater(const std::string& why) {
     if (SceneLoading* overlay = SceneLoading::Current()) overlay->EndLoading();
     startFailure = why;
@@ -107,17 +114,20 @@ bool Start(const SessionSetUp& setUp, std::string& error) {
 
 const std::string& LevelStartFailure() { return startFailure; }
 
-bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error) {
+bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error, NoteDirection direction) {
     return Start(
-        [week, difficulty](LevelController& session, std::string& why) {
+        [week, difficulty, direction](LevelController& session, std::string& why) {
             session.gameMode = GameMode::StoryMode;
-            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
+            session.gameNoteDirection = direction;
             session.UpdateListSong();
-            if (session.GetWeekSong(week).empty()) {
-                why = "no story week " + std::to_string(week) + " in the catalogue";
+            const bool rising = direction == NoteDirection::DOWN_TO_UP;
+            const int sessionWeek = rising ? SessionWeekOf(session, week) : week;
+            if (session.GetWeekSong(sessionWeek).empty()) {
+                why = "no story week " + std::to_string(week) + (rising ? " with rising notes" : "") +
+                      " in the catalogue";
                 return false;
             }
-            session.currentWeek = week;
+            session.currentWeek = sessionWeek;
             session.StartGame(GameMode::StoryMode, "", false);
             session.gameDifficultMode = difficulty;
             return true;
@@ -125,17 +135,20 @@ bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error) {
         error);
 }
 
-bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
+bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error, NoteDirection direction) {
     return Start(
-        [songId, difficulty](LevelController& session, std::string& why) {
+        [songId, difficulty, direction](LevelController& session, std::string& why) {
             session.gameMode = GameMode::FreePlay;
+            // The whole list: the direction comes after the start, which would narrow it to the
+            // songs with rising notes of their own.
+            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
             session.UpdateListSong();
             if (!session.GetSong(songId)) {
                 why = "no song '" + songId + "' in the catalogue";
                 return false;
             }
-            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
             session.StartGame(GameMode::FreePlay, songId, false);
+            session.gameNoteDirection = direction;
             session.gameDifficultMode = difficulty;
             return true;
         },

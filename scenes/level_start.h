@@ -10,14 +10,19 @@
 
 namespace scenes {
 
-// False, with the reason, when there is no catalogue or no such song.
-bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error);
+// False, with the reason, when there is no catalogue or no such song. Rising,
+// any song of the catalogue plays rising, one without rising notes of its own too.
+bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error,
+                   NoteDirection direction = NoteDirection::UP_TO_DOWN);
 
 // The shooting mode on one song, as its song list starts it.
 bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error);
 
-// Story mode from the first song of the week (as the week list starts it).
-bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error);
+// Story mode from the first song of the week (as the week list starts it). The
+// rising-notes story leaves the tutorial out: there week N is the one the week
+// list shows as week N, the songs of the catalogue's week N.
+bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error,
+                    NoteDirection direction = NoteDirection::UP_TO_DOWN);
 
 // Why a start that went on waiting could not bring its level in (its pack
 // would not install...); empty while it goes well.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "scenes/coming_soon_scene.h"
+#include "scenes/game_note_up_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_shotting_scene.h"
 #include "scenes/home_scene.h"
@@ -19,6 +20,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_MODE_SELECT, SetupModeSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME, SetupGameScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, SetupGameNoteUpScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, SetupGameShottingScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
 

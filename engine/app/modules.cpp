@@ -6,6 +6,7 @@
 #include "engine/audio/song_player.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_system.h"
@@ -70,6 +71,9 @@ void InstallEngineModules(const AppConfig& config) {
     // Anim: animators step after tweens, so parameters set in any Update count this frame.
     Application::AddSystem(Phase::Update, [] { Animator::UpdateAll(); });
 
+    // Physics: bodies move and triggers report once per fixed step, after components' FixedUpdate.
+    Application::AddSystem(Phase::FixedUpdate, [] { Physics::Step(Time::fixedDeltaTime()); });
+
     // Input: fingers, keys, lane keys, mouse, wheel and text, applied first thing each frame.
     Input::Install();
 
@@ -91,6 +95,8 @@ void ShutdownEngineModules() {
     Mixer::Shutdown();
     // Tween: nothing outlives the app, and no callback runs on the way out.
     Tweens::Clear();
+    // Physics: no trigger pair or changed gravity carries into the next run.
+    Physics::Reset();
     // Anim: the next run starts from the default sprite resolver.
     SpriteResolver::Set(nullptr);
     RenderSystem::Reset();

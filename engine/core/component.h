@@ -4,7 +4,8 @@
 //               (after the whole scene or clone has been built)
 //   OnEnable    each time it becomes enabled and active
 //   Start       once, before its first Update
-//   FixedUpdate every fixed step (0.02 s of scaled time)
+//   FixedUpdate every fixed step (0.02 s of scaled time), just before the
+//               physics step (engine/physics: bodies move, triggers report)
 //   Update      every frame, components in creation order
 //   LateUpdate  every frame, after every Update and the task pass
 //   OnDisable   each time it stops being enabled and active

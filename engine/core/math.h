@@ -72,6 +72,13 @@ struct Rect {
     constexpr bool operator==(const Rect&) const = default;
 };
 
+// A half-line; direction is of unit length where it matters (ray casts normalise it).
+struct Ray {
+    Vec3 origin;
+    Vec3 direction{0, 0, 1};
+    constexpr Vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr Color Lerp(Color a, Color b, float t) {

@@ -52,6 +52,8 @@ public:
     // Screen: output pixels, y down; z is the distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const { return view().WorldToScreen(world); }
     Vec3 ScreenToWorldPoint(Vec3 screen) const { return view().ScreenToWorld(screen); }
+    // Through a screen point into the world (what a finger picks in 3D).
+    Ray ScreenPointToRay(Vec2 screen) const { return view().ScreenPointToRay(screen); }
     // Viewport: 0..1 across pixelRect, origin top-left, y down.
     Vec3 WorldToViewportPoint(Vec3 world) const;
     Vec3 ViewportToWorldPoint(Vec3 viewport) const;

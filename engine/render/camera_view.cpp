@@ -56,6 +56,12 @@ Vec3 CameraView::ScreenToWorld(Vec3 s) const {
     return cameraToWorld_.MultiplyPoint(c);
 }
 
+Ray CameraView::ScreenPointToRay(Vec2 s) const {
+    // Orthographic views keep no near plane of their own: the ray starts in the camera's plane.
+    if (ortho_) return {ScreenToWorld({s.x, s.y, 0}), {0, 0, 1}};
+    return {ScreenToWorld({s.x, s.y, near_}), (ScreenToWorld({s.x, s.y, 1}) - position_).Normalized()};
+}
+
 float CameraView::Depth(Vec3 world) const { return ortho_ ? world.z - position_.z : ToCamera(world).z; }
 
 bool CameraView::IsVisible(const Bounds& b) const {

@@ -25,6 +25,9 @@ public:
     Vec3 WorldToScreen(Vec3 world) const;
     // z of the input is the distance in front of the camera.
     Vec3 ScreenToWorld(Vec3 screen) const;
+    // The ray through a screen point away from the camera, from the near plane (orthographic: the
+    // camera's plane), direction of unit length.
+    Ray ScreenPointToRay(Vec2 screen) const;
     // Distance in front of the camera along its view direction.
     float Depth(Vec3 world) const;
     // False only when the box surely lies outside the view.

@@ -244,24 +244,5 @@ engine::Task ShottingGameController::GoToHomeCor() {
     LeaveFor(SceneNames::SCENE_LEVEL_SELECT_SHOTTING_GAME);
 }
 
-namespace {
-
-std::string ProgressionId() {
-    const LevelController* session = LevelController::ins.get();
-    return GameEventTracker::ProgressionId(GameEventTracker::kShootingSongIndexPrefix,
-                                           session ? session->currentSongId : 0);
-}
-
-}  // namespace
-
-void ShottingGameController::TrackLevelStart() {
-    GameEventTracker::Instance().customGameEvent->ProgressionStart(ProgressionId());
-}
-
-void ShottingGameController::TrackLevelComplete() {
-    GameEventTracker::Instance().customGameEvent->ProgressionComplete(ProgressionId(), scoreKeeper.score);
-}
-
-void ShottingGameController::TrackLevelFail() {
-    GameEventTracker::Instance().customGameEvent->ProgressionFail(ProgressionId(), scoreKeeper.score);
-}
+// The mode's progression events are named "shooting", its keys "shotting".
+const char* ShottingGameController::ProgressionPrefix() const { return GameEventTracker::kShootingSongIndexPrefix; }

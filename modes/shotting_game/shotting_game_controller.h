@@ -61,9 +61,7 @@ protected:
     void OnStartAnimationsDone() override;
     void HandleTouch() override;
     engine::Task GoToHomeCor() override;
-    void TrackLevelStart() override;
-    void TrackLevelComplete() override;
-    void TrackLevelFail() override;
+    const char* ProgressionPrefix() const override;
 
 private:
     void SetUpGun();

@@ -57,14 +57,13 @@ TEST(ShootingBinary, WithoutFiringEveryNoteIsMissed) {
     EXPECT_EQ(run.record["PerfectCount"], 0);
 }
 
-TEST(ShootingBinary, TheModeFlagSaysWhatIsWrong) {
+TEST(ShootingBinary, AModeOrSongThatIsNotThereIsSaid) {
     struct Case {
         std::vector<std::string> args;
         int code;
         const char* says;
     } cases[] = {
-        {{"--mode", "shooting"}, 2, "--mode shooting needs --song"},
-        {{"--mode", "juggling", "--song", "tutorial"}, 2, "--mode is shooting, not 'juggling'"},
+        {{"--mode", "juggling", "--song", "tutorial"}, 2, "not 'juggling'"},
         {{"--mode", "shooting", "--song", "no-such-song"}, 1, "no song 'no-such-song'"},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "music/map_data.h"
 #include "music/music_controller.h"
 #include "music/song.h"
+#include "tests/foundation/level_file_fixture.h"
 #include "tests/support/engine_fixture.h"
 
 using engine::Json;
@@ -86,22 +87,8 @@ void ExpectSameLevel(const LevelData& a, const LevelData& b) {
     EXPECT_TRUE(a.tracks == b.tracks);
 }
 
-// A data folder from the fixture and an assets folder of its own.
-class LevelFileTest : public testing_support::EngineTest {
+class LevelFileTest : public LevelFileFixture {
 protected:
-    void SetUp() override {
-        setenv("BEATDUEL_ASSETS", assets_.path().c_str(), 1);
-        EngineTest::SetUp();
-        GameConstants::ResetToDefaults();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        unsetenv("BEATDUEL_ASSETS");
-    }
-
-    void WriteAsset(const std::string& rel, const std::string& text) { WriteFile(assets_.File(rel), text); }
-    void WriteData(const std::string& rel, const std::string& text) { WriteFile(data_.File(rel), text); }
-
     static LevelController* Session(DifficultMode difficulty) {
         auto* session = engine::Object::Create("LevelController")->AddComponent<LevelController>();
         session->gameDifficultMode = difficulty;  // after its wake-up, which applies the default
@@ -116,8 +103,6 @@ protected:
     }
 
     static std::string Named(const std::string& songName) { return R"({"songName": ")" + songName + R"("})"; }
-
-    testing_support::TempDir assets_;
 };
 
 TEST_F(LevelFileTest, ShortKeysReadLikeLongKeys) {

@@ -11,16 +11,6 @@
 
 namespace {
 
-const char* Name(TouchedState s) {
-    switch (s) {
-        case TouchedState::PERFECT: return "PERFECT";
-        case TouchedState::GOOD: return "GOOD";
-        case TouchedState::COOL: return "COOL";
-        case TouchedState::BAD: return "BAD";
-    }
-    return "?";
-}
-
 TEST(JudgingRule, TheWindowFollowsTheSpeedUpToItsCap) {
     const struct {
         float boxSpeed, baseSpeed, cap;
@@ -143,22 +133,7 @@ TEST_F(JudgingTest, StrictAndWideTouchRanges) {
 }
 
 TEST_F(JudgingTest, BoxesUnderOneFingerComeInAStrictOrder) {
-    // Equal priority and height would have made an ordering that says both go first.
-    BoxBase* a = BoxAt(0.2f);
-    BoxBase* b = BoxAt(0.2f);
-    BoxBase* c = BoxAt(-0.3f);
-    BoxBase* d = BoxAt(0.5f);
-    a->boxID = 5;
-    b->boxID = 3;
-    c->boxID = 9;
-    d->boxID = 1;
-    d->priorityCheckTouch = 2;
-    const std::vector<BoxBase*> found = level->getBoxTouched({kLaneX[0], 0}, false, false);
-    ASSERT_EQ(found.size(), 4u);
-    EXPECT_EQ(found[0], d) << "lower priority first";
-    EXPECT_EQ(found[1], c) << "then lower in the container";
-    EXPECT_EQ(found[2], b) << "then the earlier number";
-    EXPECT_EQ(found[3], a);
+    ExpectBoxesUnderOneFingerInStrictOrder([this](float ahead) { return BoxAt(ahead); });
 }
 
 class TouchTimeTest : public PlayFieldTest {};

@@ -77,6 +77,17 @@ private:
     int answerIn_ = 0;
 };
 
+// A judgement by its name, for readable failures.
+inline const char* Name(TouchedState s) {
+    switch (s) {
+        case TouchedState::PERFECT: return "PERFECT";
+        case TouchedState::GOOD: return "GOOD";
+        case TouchedState::COOL: return "COOL";
+        case TouchedState::BAD: return "BAD";
+    }
+    return "?";
+}
+
 // One chart row: a note of one side at a time, in a lane, tapped (length 0) or held.
 struct Row {
     float time;
@@ -139,12 +150,18 @@ protected:
         EngineTest::TearDown();
     }
 
+public:
     struct Options {
         std::string songId = kSongId;  // another id reads its level and stage from the assets
         bool stage = false;            // a stage holder, so the song's stage map is loaded
         float spawnY = 6.5f;
+        // Another level controller in place of the base one.
+        std::function<GameController*(engine::Object*)> addController = {};
+        // Notes rise: the spawn row below the screen, the exit line above it.
+        bool rising = false;
     };
 
+protected:
     // The session on the one song, and the level scene; Start runs on the next frame.
     // An empty chart leaves the song's own level (from the assets) to be read.
     void BuildLevel(const std::string& chart, float songLength = 30) { BuildLevel(chart, songLength, Options()); }
@@ -177,7 +194,9 @@ protected:
         music->musicPlayer = player;
 
         engine::Object* root = engine::Object::Create("Level");
-        level = root->AddComponent<GameController>();
+        level = options.addController ? options.addController(root) : root->AddComponent<GameController>();
+        level->isNoteDownToUp = options.rising;
+        const float up = options.rising ? -1.0f : 1.0f;
         level->musicController = music;
         level->mainCamera = camera;
         level->boxsContainer = engine::Object::Create("Boxes");
@@ -185,13 +204,13 @@ protected:
         if (options.stage) level->background = engine::Object::Create("Background");
         for (size_t i = 0; i < 4; ++i) {
             engine::Object* spawn = engine::Object::Create("Spawn" + std::to_string(i));
-            spawn->transform().SetLocalPosition({kLaneX[i], options.spawnY, 0});
+            spawn->transform().SetLocalPosition({kLaneX[i], up * options.spawnY, 0});
             level->defaulBoxPos[i] = spawn;
         }
         level->bottom1Transform = engine::Object::Create("Bottom");
-        level->bottom1Transform->transform().SetLocalPosition({0, -6, 0});
+        level->bottom1Transform->transform().SetLocalPosition({0, -6 * up, 0});
         level->topTransform = engine::Object::Create("Top");
-        level->topTransform->transform().SetLocalPosition({0, 6, 0});
+        level->topTransform->transform().SetLocalPosition({0, 6 * up, 0});
         engine::Object* templates = engine::Object::Create("Templates", root);
         engine::Object* area = engine::Object::Create("tapArea", templates);
         for (int i = 0; i < 4; ++i) {
@@ -260,6 +279,27 @@ protected:
     }
 
     float Seconds(int frames) const { return static_cast<float>(frames) / 60.0f; }
+
+    // Four boxes under one finger in lane 0, each placed by place(how far before the line on its way):
+    // the lower priority comes first, then the box furthest on its way, then the earlier number.
+    void ExpectBoxesUnderOneFingerInStrictOrder(const std::function<BoxBase*(float ahead)>& place) {
+        // Equal priority and height would have made an ordering that says both go first.
+        BoxBase* a = place(0.2f);
+        BoxBase* b = place(0.2f);
+        BoxBase* c = place(-0.3f);
+        BoxBase* d = place(0.5f);
+        a->boxID = 5;
+        b->boxID = 3;
+        c->boxID = 9;
+        d->boxID = 1;
+        d->priorityCheckTouch = 2;
+        const std::vector<BoxBase*> found = level->getBoxTouched({kLaneX[0], 0}, false, false);
+        ASSERT_EQ(found.size(), 4u);
+        EXPECT_EQ(found[0], d) << "lower priority first";
+        EXPECT_EQ(found[1], c) << "then the one past the line";
+        EXPECT_EQ(found[2], b) << "then the earlier number";
+        EXPECT_EQ(found[3], a);
+    }
 
     LevelController* session = nullptr;
     GameStatic* prefs = nullptr;

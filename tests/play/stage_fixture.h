@@ -34,8 +34,8 @@ protected:
 
     // The level on the rows, with the stage; events (if any) before the first frame.
     void BuildStageLevel(const std::vector<Row>& rows, const std::vector<ChartEvent>& events, float length = 12,
-                         int bpm = 120) {
-        BuildLevel(ChartText(rows, bpm), length);
+                         int bpm = 120, const Options& options = Options()) {
+        BuildLevel(ChartText(rows, bpm), length, options);
         BuildStage();
         if (!events.empty()) AddEvents(events);
     }

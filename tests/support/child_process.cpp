@@ -11,7 +11,7 @@ namespace testing_support {
 namespace {
 
 int Spawn(const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& extra,
-          const std::string& stdoutPath) {
+          const std::string& stdoutPath, const std::string& stderrPath = {}) {
     if (args.empty()) return -1;
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) env.push_back(*e);
@@ -28,6 +28,8 @@ int Spawn(const std::vector<std::string>& args, const std::vector<std::pair<std:
     posix_spawn_file_actions_init(&actions);
     if (!stdoutPath.empty())
         posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!stderrPath.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1;
@@ -45,6 +47,11 @@ int RunProcess(const std::vector<std::string>& args, const std::vector<std::pair
 int RunProcessToFile(const std::vector<std::string>& args, const std::string& stdoutPath,
                      const std::vector<std::pair<std::string, std::string>>& extra) {
     return Spawn(args, extra, stdoutPath);
+}
+
+int RunProcessToFiles(const std::vector<std::string>& args, const std::string& stdoutPath,
+                      const std::string& stderrPath) {
+    return Spawn(args, {}, stdoutPath, stderrPath);
 }
 
 int RunSelf(const std::string& gtestFilter, const std::vector<std::pair<std::string, std::string>>& env) {

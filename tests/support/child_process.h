@@ -15,6 +15,10 @@ int RunProcess(const std::vector<std::string>& argv, const std::vector<std::pair
 int RunProcessToFile(const std::vector<std::string>& argv, const std::string& stdoutPath,
                      const std::vector<std::pair<std::string, std::string>>& env = {});
 
+// The same, with its standard error written to a file too.
+int RunProcessToFiles(const std::vector<std::string>& argv, const std::string& stdoutPath,
+                      const std::string& stderrPath);
+
 // This test binary again, running only the tests of the filter.
 int RunSelf(const std::string& gtestFilter, const std::vector<std::pair<std::string, std::string>>& env);
 

@@ -9,6 +9,7 @@
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/text.h"
 #include "foundation/session/game_static.h"
+#include "scenes/coming_soon_scene.h"
 #include "tests/support_game/recording_analytics.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/kit/toast_manager.h"
@@ -250,8 +251,12 @@ TEST_F(WeekSelectTest, TheRisingNotesWeeksShowTheirOwnNumbersAndBestScores) {
 TEST_F(WeekSelectTest, ALockedRisingNotesWeekAsksAnAdOnlyForALevelThatIsThere) {
     for (bool levelThere : {false, true}) {
         SCOPED_TRACE(levelThere);
+        constexpr const char* kLevel = SceneController::SCENE_GAME_NOTE_UP;
+        engine::SceneManager::Unregister(kLevel);
         if (levelThere)
-            engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, [] { engine::Object::Create("RisingLevel"); });
+            engine::SceneManager::Register(kLevel, [] { engine::Object::Create("RisingLevel"); });
+        else
+            engine::SceneManager::RegisterPlaceholder(kLevel, [] { scenes::SetupComingSoonScene(kLevel); });
         engine::HouseAdNetwork& ads = StartAds(0.2f, 1, 1);
         designs.clear();  // the manager's own start-up events
         engine::Prefs::SetInt("current-week-unlock_note-up", 0);
@@ -274,7 +279,7 @@ TEST_F(WeekSelectTest, ALockedRisingNotesWeekAsksAnAdOnlyForALevelThatIsThere) {
         EXPECT_EQ(testing_support::WithoutAdEvents(designs),
                   levelThere ? std::vector<std::string>{"WeekSelect:NoteUpTryWeek:1"} : std::vector<std::string>{});
     }
-    // The stand-in back for the tests that follow.
+    // The game's own level back for the tests that follow.
     engine::SceneManager::Unregister(SceneController::SCENE_GAME_NOTE_UP);
     scenes::RegisterAll();
 }
