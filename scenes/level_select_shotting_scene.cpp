@@ -98,7 +98,7 @@ WeaponSelect* MakeWeaponGrid(Object* root, const SelectGunController& guns) {
         if (guns.gunsConfig && i < guns.gunsConfig->listGuns.size())
             if (const GunController* gun = guns.gunsConfig->listGuns[i].get(); gun && gun->gunTrans)
                 if (const auto* r = gun->gunTrans->GetComponent<engine::SpriteRenderer>()) picture->SetSprite(r->sprite());
-        cell->gLock = M::LockIcon(c, "Lock", {48, 70, 32, 40}, M::kGold);
+        cell->gLock = M::LockIcon(c, "Lock", {92, 14, 24, 30}, M::kGold);
         cell->gSelect = M::Panel(c, "Select", {0, 192, 128, 8}, M::kGold, 4)->object();
         engine::Text* inUse = CentredLabel(c, "InUse", {0, 166, 128, 26}, 16, M::kMint);
         inUse->text = "IN USE";

@@ -93,7 +93,8 @@ void WeaponSelect::OnCellClick(WeaponSelectCell* cell) {
     UpdateState();
     ShowButtons(cell);
     if (engine::Text* t = tName.get()) t->text = cell->GetDisplayName();
-    if (engine::Text* t = tCoinNumber.get()) t->text = std::to_string(cell->coin);
+    // A price only for a weapon bought with coins; an advertisement opens the others.
+    if (engine::Text* t = tCoinNumber.get()) t->text = cell->coin > 0 ? std::to_string(cell->coin) + " coins" : "";
 }
 
 void WeaponSelect::ShowButtons(const WeaponSelectCell* cell) {
