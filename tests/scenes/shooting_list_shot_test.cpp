@@ -61,13 +61,15 @@ SDL_Color At(SDL_Surface* s, int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-std::string Folder() {
-    const char* keep = std::getenv("BEATDUEL_HUD_SHOTS");  // a folder to keep the pictures in, to look at them
-    return keep ? keep : testing_support::TempDir().path();
+// The folder the pictures go in: BEATDUEL_HUD_SHOTS to keep them and look at them, else the temporary one.
+std::string Folder(const testing_support::TempDir& temporary) {
+    const char* keep = std::getenv("BEATDUEL_HUD_SHOTS");
+    return keep ? keep : temporary.path();
 }
 
 TEST(ShootingListShot, TheGunChooserOpensOnTheGunInUse) {
-    SDL_Surface* s = Shot(Folder() + "/shooting-guns.png", [] {
+    testing_support::TempDir dir;
+    SDL_Surface* s = Shot(Folder(dir) + "/shooting-guns.png", [] {
         Press("TopBar/Guns");
         const auto* chooser = engine::World::FindObjectOfType<SelectGunController>(true);
         ASSERT_NE(chooser, nullptr);
@@ -85,7 +87,8 @@ TEST(ShootingListShot, TheGunChooserOpensOnTheGunInUse) {
 }
 
 TEST(ShootingListShot, TheWeaponGridOpensFromTheChooser) {
-    SDL_Surface* s = Shot(Folder() + "/shooting-weapons.png", [] {
+    testing_support::TempDir dir;
+    SDL_Surface* s = Shot(Folder(dir) + "/shooting-weapons.png", [] {
         Press("TopBar/Guns");
         Press("SelectGun/Panel/Weapons");
         const auto* grid = engine::World::FindObjectOfType<WeaponSelect>(true);
