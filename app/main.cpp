@@ -21,6 +21,7 @@
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "modes/shotting_game/shooting_auto_play.h"
 #include "play/auto_play.h"
 #include "play/game_controller.h"
 #include "play/game_ui.h"
@@ -43,7 +44,7 @@ constexpr ModeName kModeNames[] = {
     {"two-player", ExtraMode::TwoPlayer, true},
     {"note-up", ExtraMode::NoteUp, true},
     {"ball-hop", ExtraMode::BallHop, false},
-    {"shooting", ExtraMode::Shooting, false},
+    {"shooting", ExtraMode::Shooting, true},
 };
 
 const ModeName* FindMode(const std::string& name) {
@@ -126,6 +127,21 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--autoplay=p1 and --autoplay=p2 need --mode two-player";
         return false;
     }
+    if (flags.mode && flags.mode->mode == ExtraMode::Shooting && flags.song.empty()) {
+        error = "--mode shooting plays one song: it needs --song";
+        return false;
+    }
+    return true;
+}
+
+// The shooting mode on one song: its own level, and its own autoplay that aims and fires.
+bool StartShootingSong(const GameFlags& flags, std::string& error) {
+    if (!scenes::StartShootingPlay(flags.song, flags.difficulty, error)) return false;
+    if (flags.autoplay) {
+        engine::Object* autoplay = engine::Object::Create("ShootingAutoPlay");
+        autoplay->DontDestroyOnLoad();
+        autoplay->AddComponent<ShootingAutoPlay>();
+    }
     return true;
 }
 
@@ -207,7 +223,14 @@ int main(int argc, char** argv) {
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
-    if (!flags.song.empty() || flags.week >= 0) {
+    if (flags.mode && flags.mode->mode == ExtraMode::Shooting) {
+        if (!StartShootingSong(flags, error)) {
+            std::fprintf(stderr, "beatduel: %s\n", error.c_str());
+            engine::Application::Shutdown();
+            return 1;
+        }
+        engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
+    } else if (!flags.song.empty() || flags.week >= 0) {
         const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
         const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
         const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)

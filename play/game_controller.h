@@ -418,6 +418,9 @@ protected:
     virtual void ShowResult();
     virtual void ResetBoxes(bool destroy);
     virtual engine::Task GoToHomeCor();
+    // Out of the level to the scene, through the loading overlay and an interstitial (a scene that
+    // does not exist: the overlay goes and the level stays).
+    void LeaveFor(const std::string& target);
     // Where the box stood at the moment of the touch being handled (its world y now otherwise).
     float BoxYAtTouch(const BoxBase* box) const;
     // The lane whose spawn point is nearest in x (-1 with none).

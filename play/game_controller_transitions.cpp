@@ -174,11 +174,15 @@ engine::Task GameController::GoToHomeCor() {
     std::string target = session && session->gameMode == GameMode::StoryMode ? SceneController::SCENE_HOME
                                                                              : SceneController::SCENE_LEVEL_SELECT;
     if (session && !session->eventId.empty()) target = session->eventId;
+    LeaveFor(target);
+}
+
+void GameController::LeaveFor(const std::string& target) {
     if (!engine::SceneManager::Exists(target)) {
         // Nowhere to go back to: at least nothing stays behind the loading screen.
         engine::Log::Error("There is no scene '" + target + "' to go back to");
         if (SceneLoading* overlay = SceneLoading::Current()) overlay->EndLoading();
-        co_return;
+        return;
     }
     LeaveTo(target);
 }

@@ -107,14 +107,14 @@ void MakeBackground(Object* root) {
     }
 }
 
-void MakeTopBar(Object* root, FreePlayController* controller, const std::string& words) {
+void MakeTopBar(Object* root, FreePlayController* controller, const std::string& heading) {
     RectTransform* bar = Band(root, "TopBar", 0, kTopBarHeight);
     engine::Button* back = M::PillButton(bar->object(), "Back", {16, 16, 52, 52}, "◀", M::kChip, Color::White(), 20);
     OnClick(back, controller, [](FreePlayController& c) { c.OnBackButtonClick(); });
     engine::Text* title = M::Label(bar->object(), "Title", {}, 32, M::kGold, true);
     RectTransform::Of(title->object())->Stretch(0, 14, 0, 10);
     title->alignment = engine::Alignment::Center;
-    title->text = words;
+    title->text = heading;
 }
 
 // A tab of the bar: a pill that lights while active, an optional icon and a label.
@@ -220,7 +220,7 @@ void MakeTabBar(Object* root, ListSongController* list) {
     MakeSearchBox(root, list);
 }
 
-ListSongController* MakeSongList(Object* root, const std::function<SongUI*(Object* card)>& makeRow) {
+ListSongController* MakeSongList(Object* root, const SongRowTemplate::RowMaker& makeRow) {
     RectTransform* area = RectTransform::Create("SongList", root);
     area->Stretch(0, kListTop, 14, 0);
     area->object()->AddComponent<engine::RectMask>();
@@ -336,9 +336,7 @@ void KeysToList(Object* root, ListSongController* list) {
 
 }  // namespace
 
-void SetupLevelSelectScene() { BuildSongListScene("FREE PLAY", {}); }
-
-Object* BuildSongListScene(const std::string& title, const std::function<SongUI*(Object* card)>& makeRow) {
+void BuildSongListScene(const SongListParts& parts) {
     engine::AwakeBatch batch;
     MakeSession();
 
@@ -347,20 +345,24 @@ Object* BuildSongListScene(const std::string& title, const std::function<SongUI*
     root->AddComponent<CanvasScaleMatchModifier>();
     MakeBackground(root);
     // Starts run in this order: the list, the tab bar, then the controller, which
-    // opens its tab (it wakes first, so the list starts from free play's songs).
-    ListSongController* list = MakeSongList(root, makeRow);
+    // opens its tab (it wakes first, so the list starts from the mode's songs).
+    ListSongController* list = MakeSongList(root, parts.makeRow);
     // The last rows scroll clear of the banner ad instead of ending under it.
     root->AddComponent<BannerArea>()->listReposition.emplace_back(RectTransform::Of(list->object()));
     MakeTabBar(root, list);
     // The boosts for the song about to be picked, between the tabs and the list.
     BuildBoostBar(root, {0, kBoostBarTop + 34});
-    auto* controller = RectTransform::Create("FreePlayController", root)->object()->AddComponent<FreePlayController>();
+    Object* holder = RectTransform::Create("FreePlayController", root)->object();
+    FreePlayController* controller =
+        parts.addController ? parts.addController(holder) : holder->AddComponent<FreePlayController>();
     controller->listSongController = list;
-    MakeTopBar(root, controller, title);
+    MakeTopBar(root, controller, parts.title);
     KeysToList(root, list);
     MakeUnlockPopup(root, controller);
+    if (parts.extra) parts.extra(root, controller);
     ToastHolder::Create();
-    return root;
 }
+
+void SetupLevelSelectScene() { BuildSongListScene({}); }
 
 }  // namespace scenes

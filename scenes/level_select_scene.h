@@ -5,10 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "ui/song_row_template.h"
+
 namespace engine {
 class Object;
 }
-class SongUI;
+class FreePlayController;
 
 namespace scenes {
 
@@ -17,7 +19,14 @@ inline constexpr const char* kSongCataloguePath = "Songs/catalogue.json";
 
 void SetupLevelSelectScene();
 
-// The same list under another title with a mode's rows; the canvas, for the mode's own parts.
-engine::Object* BuildSongListScene(const std::string& title, const std::function<SongUI*(engine::Object* card)>& makeRow);
+// A mode's song list built as free play's: its heading, its controller and rows
+// (free play's when empty), and what it adds over the list.
+struct SongListParts {
+    std::string title = "FREE PLAY";
+    std::function<FreePlayController*(engine::Object* holder)> addController;
+    SongRowTemplate::RowMaker makeRow;
+    std::function<void(engine::Object* root, FreePlayController* controller)> extra;
+};
+void BuildSongListScene(const SongListParts& parts);
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
+#include "foundation/session/game_static.h"
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
 #include "music/song.h"
@@ -152,6 +153,24 @@ bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::str
             session.gameDifficultMode = difficulty;
             // After StartGame, which clears it: the duel's level scene is the one picked.
             session.isModeTwoDravik = twoPlayer;
+            return true;
+        },
+        error);
+}
+
+bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
+    return Start(
+        [songId, difficulty](LevelController& session, std::string& why) {
+            session.gameMode = GameMode::FreePlayShottingGame;
+            session.UpdateListSong();
+            if (!session.GetSong(songId)) {
+                why = "no song '" + songId + "' in the catalogue";
+                return false;
+            }
+            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
+            session.eventId = GameStatic::MakeKeyForShottingGameMode("");
+            session.StartGame(GameMode::FreePlayShottingGame, songId, false);
+            session.gameDifficultMode = difficulty;
             return true;
         },
         error);

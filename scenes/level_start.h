@@ -16,6 +16,9 @@ namespace scenes {
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error,
                    NoteDirection direction = NoteDirection::UP_TO_DOWN, bool twoPlayer = false);
 
+// The shooting mode on one song, as its song list starts it.
+bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error);
+
 // Story mode from the first song of the week (as the week list starts it). The
 // rising-notes story leaves the tutorial out: there week N is the one the week
 // list shows as week N, the songs of the catalogue's week N.

@@ -4,8 +4,10 @@
 #include "scenes/coming_soon_scene.h"
 #include "scenes/game_note_up_scene.h"
 #include "scenes/game_scene.h"
+#include "scenes/game_shotting_scene.h"
 #include "scenes/home_scene.h"
 #include "scenes/level_select_scene.h"
+#include "scenes/level_select_shotting_scene.h"
 #include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
 #include "scenes/two_dravik_game_scene.h"
@@ -23,6 +25,8 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_GAME_TWO_DRAVIK, SetupTwoDravikGameScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK, SetupTwoDravikLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, SetupGameNoteUpScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, SetupGameShottingScene);
+    engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,

@@ -93,9 +93,11 @@ void MakePopup(Object* root) {
 }  // namespace
 
 void SetupTwoDravikLevelSelectScene() {
-    engine::AwakeBatch batch;
-    Object* root = BuildSongListScene("TWO PLAYER", [](Object* card) { return card->AddComponent<TwoDravikSongUI>(); });
-    MakePopup(root);
+    SongListParts parts;
+    parts.title = "TWO PLAYER";
+    parts.makeRow = [](Object* card) { return card->AddComponent<TwoDravikSongUI>(); };
+    parts.extra = [](Object* root, FreePlayController*) { MakePopup(root); };
+    BuildSongListScene(parts);
 }
 
 }  // namespace scenes

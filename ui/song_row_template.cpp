@@ -194,7 +194,7 @@ void BuildBottom(SongUI* row, Object* card) {
 
 }  // namespace
 
-SongUI* SongRowTemplate::Create(engine::Object* parent, const std::function<SongUI*(engine::Object* card)>& makeRow) {
+SongUI* SongRowTemplate::Create(engine::Object* parent, const RowMaker& makeRow) {
     engine::AwakeBatch batch;
     // The row is its card, inset from the cell.
     engine::Image* card = M::Panel(parent, "SongRow", {}, M::kCard, 22);

@@ -15,9 +15,10 @@ public:
     static constexpr const char* kNoticeText =
         "Play STORY MODE to unlock the songs below for free, or watch ads to open them now!";
 
+    // Puts a mode's own row on the card (a plain SongUI when empty).
+    using RowMaker = std::function<SongUI*(engine::Object* card)>;
     // A song row inset in its parent (a list cell); UnlockGroup/Highscore lies right under it.
-    // makeRow puts the row (a mode's kind of it) on the card; the plain row by default.
-    static SongUI* Create(engine::Object* parent, const std::function<SongUI*(engine::Object* card)>& makeRow = {});
+    static SongUI* Create(engine::Object* parent, const RowMaker& makeRow = {});
     // The notice row inset in its parent.
     static engine::Object* CreateNotice(engine::Object* parent);
     // The popup's card: disc, name, singer and a play button.

@@ -53,7 +53,7 @@ public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* p) {
-        if (p && p->IsAlive()) {
+        if (p && p->Instance::IsAlive()) {  // a component may have an IsAlive of its own
             index_ = p->SlotIndex();
             generation_ = p->SlotGeneration();
         }

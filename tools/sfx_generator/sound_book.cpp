@@ -119,6 +119,20 @@ Buffer TwoNotes(int first, int second, double seconds, double cutoff) {
     return Finish(b, 0.1, 0.6f);
 }
 
+// The shooting mode's shot: a snap of noise over a thump that drops fast.
+Buffer GunShot() {
+    Buffer b = Silence(0.16);
+    Noise noise(19);
+    for (size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double snap = noise.Next() * std::exp(-t * 45);
+        const double thump = std::sin(2 * kPi * (180 * t - 900 * t * t)) * std::exp(-t * 28);
+        b[i] = static_cast<float>(0.55 * snap + 0.6 * thump);
+    }
+    LowPass(b, 6000);
+    return Finish(b, 0.04, 0.6f);
+}
+
 Buffer ClickText() {
     Buffer b = Silence(0.07);
     Noise noise(13);
@@ -316,6 +330,7 @@ const std::vector<SoundRecipe>& Sounds() {
         {"clickText", "a crisp tick: a word or a letter is picked", 0.1},
         {"pixelText", "one dialogue blip, repeated at its own length while a line is typed", 0.12},
         {"se_bt", "a button tap", 0.15},
+        {"gunShot", "a snap and a thump: the shooting mode's gun fires", 0.16},
         {"se_bt_ok", "two notes up: a button says yes", 0.35},
         {"se_bt_cancel", "two notes down: a button says no", 0.35},
         {"intro1", "the countdown's three: a sung note on a kick", 0.5},
@@ -342,6 +357,7 @@ std::vector<float> Render(std::string_view name) {
     if (name == "clickText") return ClickText();
     if (name == "pixelText") return PixelText();
     if (name == "se_bt") return ButtonTap();
+    if (name == "gunShot") return GunShot();
     if (name == "se_bt_ok") return TwoNotes(84, 91, 0.32, 9000);
     if (name == "se_bt_cancel") return TwoNotes(79, 72, 0.3, 2500);
     if (name == "intro1") return CountTick(1, seed);

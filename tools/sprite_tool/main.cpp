@@ -1,5 +1,5 @@
 // Draws our characters, note skin and stages into the assets folder.
-//   sprite_tool <assets-dir> [chars|notes|stages|records|icons]...   all of them when none is named
+//   sprite_tool <assets-dir> [chars|notes|guns|stages|records|icons]...   all of them when none is named
 //   sprite_tool --preview <character-id> <out.png>     key poses side by side, for a look
 //   sprite_tool --stage <stage-id> <out.png> [scale]    a stage with its characters, framed at rest
 //   sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]
@@ -18,6 +18,7 @@
 #include "tools/sprite_tool/character_art.h"
 #include "tools/sprite_tool/character_sheet.h"
 #include "tools/sprite_tool/contact_sheet.h"
+#include "tools/sprite_tool/gun_art.h"
 #include "tools/sprite_tool/note_skin.h"
 #include "tools/sprite_tool/icons.h"
 #include "tools/sprite_tool/records.h"
@@ -107,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|stages|records|icons]...\n"
+        std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|guns|stages|records|icons]...\n"
                              "       sprite_tool --preview <character-id> <out.png>\n"
                              "       sprite_tool --stage <stage-id> <out.png> [scale]\n"
                              "       sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]\n");
@@ -117,7 +118,7 @@ int main(int argc, char** argv) {
     std::set<std::string> parts(argv + 2, argv + argc);
     const bool all = parts.empty();
     for (const std::string& p : parts)
-        if (p != "chars" && p != "notes" && p != "stages" && p != "records" && p != "icons") {
+        if (p != "chars" && p != "notes" && p != "guns" && p != "stages" && p != "records" && p != "icons") {
             std::fprintf(stderr, "unknown part '%s'\n", p.c_str());
             return 2;
         }
@@ -135,6 +136,10 @@ int main(int argc, char** argv) {
         std::string error;
         ok = Run("notes/" + std::string(kNoteSkinId), WriteNoteSkin(assets, &error), error) && ok;
         ok = Run("notes/" + std::string(kPulseNoteSkinId), WritePulseNoteSkin(assets, &error), error) && ok;
+    }
+    if (all || parts.count("guns")) {
+        std::string error;
+        ok = Run("guns/" + std::string(kGunSheetId), WriteGunSheet(assets, &error), error) && ok;
     }
     if (all || parts.count("stages")) {
         for (const auto& s : AllStages()) {

@@ -30,6 +30,11 @@ struct HidesItself : Component {
     void OnEnable() override { object()->SetActive(false); }
 };
 
+// A component whose own IsAlive means something else (an emitter with live particles, say).
+struct AliveOfItsOwn : Component {
+    bool IsAlive() const { return false; }
+};
+
 struct Marker : Cloneable<Marker> {
     int value = 0;
     Handle<Object> target;
@@ -81,6 +86,15 @@ TEST_F(ObjectTest, DestroyingOnlyAComponentKeepsItsObject) {
     EXPECT_FALSE(h);
     EXPECT_TRUE(Handle<Object>(o));
     EXPECT_TRUE(o->components().empty());
+}
+
+TEST_F(ObjectTest, AHandleReachesAComponentWithAnIsAliveOfItsOwn) {
+    auto* c = Object::Create("o")->AddComponent<AliveOfItsOwn>();
+    Handle<AliveOfItsOwn> h(c);
+    EXPECT_EQ(h.get(), c);
+    World::Destroy(c);
+    Step();
+    EXPECT_FALSE(h);
 }
 
 TEST_F(ObjectTest, LifecycleRunsInItsDocumentedOrder) {
