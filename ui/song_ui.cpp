@@ -101,7 +101,8 @@ bool SongUI::CountWatchedAd(const std::string& id) {
         return false;
     }
     GameStatic::setSongStatus(id, 1);
-    GameStatic::setLastSongsUnlock(id);
+    // The list of songs opened lately names songs, not a mode's keys.
+    GameStatic::setLastSongsUnlock(songID);
     GameStatic::countTotalNumberSongUnlock();
     ShowLockState(true, remaining);
     return true;
