@@ -36,5 +36,8 @@ void ModeSongUI::LoadModeScene() {
         session->gameMode = rules().gameMode;
         session->gameNoteDirection = NoteDirection::UP_TO_DOWN;
     }
-    RunOnHost(LoadSceneTask(rules().levelScene));
+    RunOnHost(LoadSceneTask(LevelSceneName()));
 }
+
+// The session still says free play while the song is prepared; the mode's level is the row's to say.
+std::string ModeSongUI::LevelSceneName() const { return rules().levelScene; }

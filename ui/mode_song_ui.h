@@ -13,6 +13,7 @@ public:
                  bool unlocked, int adsNeeded) override;
     void viewAdsToUnlock() override;
     void LoadModeScene() override;
+    std::string LevelSceneName() const override;
 
     // A rewarded advertisement watched for this song.
     void OnModeAdWatched();

@@ -66,6 +66,8 @@ public:
 
     // The level scene of the session's mode.
     virtual void LoadModeScene();
+    // The level scene a start from this row leads to.
+    virtual std::string LevelSceneName() const;
     // Starts the song in free play.
     virtual void BeginSong();
     // One rewarded advertisement towards the unlock.

@@ -159,6 +159,26 @@ TEST_P(ModeSongRowTest, TheRowsShowTheBestScoresOfTheModesLevel) {
     EXPECT_FALSE(ScoreLabel(Row("b"))->object()->activeSelf());
 }
 
+// The interstitial a start asks for once the game has been launched often
+// enough, except on the way to a level that is not in the game yet.
+TEST_P(ModeSongRowTest, TheInterstitialIsAskedForOnlyOnTheWayToALevelInTheGame) {
+    const ModeCase& m = GetParam();
+    MakeGame(Songs({{"a", "A", "a"}}));
+    GameStatic::setSongStatus(ModeKey("a"), 1);
+    SetLaunches(5);
+    for (bool inGame : {true, false}) {
+        SCOPED_TRACE(inGame ? "in the game" : "not in the game");
+        if (!inGame) engine::SceneManager::RegisterPlaceholder(m.level, [] {});
+        int asks = 0;
+        engine::AdNetwork::Set(std::make_unique<InterstitialCounter>(&asks));
+        testing_support::OpenAdPacing();
+        OpenList();
+        ClickOn(Row("a")->unlockGroup->Find("Play"));
+        ASSERT_TRUE(StepUntil([&] { return Active() == m.level; }, 300));
+        EXPECT_EQ(asks > 0, inGame);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, ModeSongRowTest, testing::ValuesIn(kModes),
                          [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
