@@ -38,3 +38,24 @@ TEST(FreePlayBinary, WithoutACatalogueItOpensEmptyAndSaysSo) {
               0);
     EXPECT_NE(testing_support::ReadFile(dir.File("data/log.txt")).find("Songs/catalogue.json"), std::string::npos);
 }
+
+// The ball-hop and shooting lists keep their own locks: in a fresh game the
+// tutorial, open in free play, waits there behind its advertisement.
+TEST(ModeListBinary, InAFreshGameTheFirstSongIsLockedInTheMode) {
+    for (const char* scene : {"LevelSelectLumbo", "LevelSelectShottingGame"}) {
+        SCOPED_TRACE(scene);
+        testing_support::TempDir dir;
+        const std::string shot = dir.File("list.png");
+        ASSERT_EQ(RunGame({"--headless", "--frames", "60", "--screenshot", shot, "--data-dir", dir.File("data"),
+                           "--assets", testing_support::AssetsDir(), "--scene", scene}),
+                  0);
+        SDL_Surface* s = IMG_Load(shot.c_str());
+        ASSERT_NE(s, nullptr) << "no screenshot written";
+        // The first row's yellow unlock button, over its label.
+        SDL_Color unlock = PixelAt(s, 450, 515);
+        EXPECT_GT(unlock.r, 200);
+        EXPECT_GT(unlock.g, 170);
+        EXPECT_LT(unlock.b, 120);
+        SDL_FreeSurface(s);
+    }
+}

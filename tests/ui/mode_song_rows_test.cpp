@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "engine/log/log.h"
 #include "engine/ui/text.h"
 #include "scenes/level_select_lumbo_scene.h"
 #include "scenes/level_select_shotting_scene.h"
@@ -140,6 +141,25 @@ TEST_P(ModeSongRowTest, EveryAdWatchedPlaysTheSongInTheModeAndTheLastOneOpensIt)
     EXPECT_EQ(GameStatic::getTotalNumberSongUnlock(), 6);
     EXPECT_EQ(GameStatic::getListLastSongsUnlock().back(), "locked") << "the song, not the mode's key";
     EXPECT_EQ(Count("FreePlay:PlaySong:locked"), 3);
+}
+
+TEST_P(ModeSongRowTest, NoAdToShowCountsNothingAndStartsNothing) {
+    MakeGame(Songs({{"locked", "Locked Door", "B"}}));
+    GameStatic::setTotalNumberSongUnlock(5);
+    UseAds(AdOutcome::Failed);
+    OpenList();
+    engine::LogCapture log;
+    SongUI* row = Row("locked");
+    ASSERT_NE(row, nullptr);
+    ClickOn(row->unlockButton->Find("Watch"));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("No ads avaiable now"); }, 300));
+    Step(120);
+    EXPECT_EQ(LastToast(), SongUI::kNoAdsText);
+    EXPECT_EQ(Pref("ads_song_" + ModeKey("locked")), "absent");
+    EXPECT_EQ(row->numAdsRemainText->text, "x3");
+    EXPECT_EQ(Active(), GetParam().list);
+    EXPECT_EQ(Count(GetParam().watchAdsEvent + std::string("locked")), 0);
+    EXPECT_EQ(Count("FreePlay:PlaySong:locked"), 0);
 }
 
 TEST_P(ModeSongRowTest, TheRowsShowTheBestScoresOfTheModesLevel) {
