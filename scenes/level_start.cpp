@@ -9,6 +9,7 @@
 #include "foundation/session/game_static.h"
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
+#include "modes/lumbo/lumbo_song_keys.h"
 #include "music/song.h"
 #include "scenes/start_up.h"
 #include "services/coroutiner.h"
@@ -183,7 +184,7 @@ bool StartModePlay(GameMode mode, const std::string& eventId, const std::string&
 }  // namespace
 
 bool StartLumboPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
-    return StartModePlay(GameMode::LumboFreePlay, "lumbo-", songId, difficulty, error);
+    return StartModePlay(GameMode::LumboFreePlay, lumbo_song::kEventId, songId, difficulty, error);
 }
 
 bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
