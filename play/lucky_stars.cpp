@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kStarPixels = 96;
+constexpr float kStarWorldSize = kStarPixels / 100.0f;  // at the sprites' 100 pixels a unit
 const engine::Color kStarColour = engine::Color::FromRGBA8(255, 214, 64);
 
 }  // namespace
@@ -110,7 +111,15 @@ void LuckyStars::Show(const LuckyStarItem& item) {
         return;
     }
     view.falling = false;
-    // Caught and boosting: the tweens have it. Fallen off or boost over: gone.
+    // Caught and boosting: beside the health bar, followed there as the camera moves.
+    if (item.isActivated && item.visible) {
+        const float k = engine::Clamp01(static_cast<float>((Now() - item.activateTime) / kFlightSeconds));
+        const float eased = 1 - (1 - k) * (1 - k);
+        const engine::Vec3 to = BesideHealthBar(view.flightFrom);
+        o->transform().SetPosition(view.flightFrom + (to - view.flightFrom) * eased);
+        return;
+    }
+    // Fallen off or boost over: gone.
     if (!item.visible && o->activeSelf()) {
         engine::Tweens::Kill(o);
         o->SetActive(false);
@@ -124,7 +133,7 @@ void LuckyStars::OnActivate(LuckyStarItem& item) {
     if (!o) return;
     o->SetActive(true);
     engine::Tweens::Kill(o);
-    engine::Tweens::Move(o, BesideHealthBar(o->transform().position()), kFlightSeconds);
+    view.flightFrom = {item.position.x, item.position.y, item.position.z};
     engine::Handle<engine::Object> h(o);
     engine::Tweens::Scale(o, kFlightScale, kFlightSeconds).OnComplete([h] {
         if (engine::Object* x = h.get())
@@ -141,7 +150,12 @@ engine::Vec3 LuckyStars::BesideHealthBar(engine::Vec3 from) const {
     // A bar not laid out on a screen gives no place to fly to: the star boosts where it was caught.
     if (!rect || !rect->resolved() || !camera) return from;
     const engine::Rect r = rect->screenRect();
-    return camera->ScreenToWorldPoint({r.x + r.w + kBesideBar * rect->canvasScale(), r.y + r.h / 2, kFlightDepth});
+    engine::Vec3 to =
+        camera->ScreenToWorldPoint({r.x + r.w + kBesideBar * rect->canvasScale(), r.y + r.h / 2, kFlightDepth});
+    // A bar nearly as wide as a portrait screen would put the star past its edge: it stops inside.
+    const float edge = camera->ViewportToWorldPoint({1, 0.5f, kFlightDepth}).x - kStarWorldSize * kPulseScale / 2;
+    if (to.x > edge) to.x = edge;
+    return to;
 }
 
 bool LuckyStars::HasHealthBar() const {

@@ -70,6 +70,7 @@ private:
     struct View {
         engine::Handle<engine::Object> object;
         bool falling = false;
+        engine::Vec3 flightFrom;  // where it was caught
     };
     View& ViewFor(const LuckyStarItem& item);
     void OnActivate(LuckyStarItem& item);
