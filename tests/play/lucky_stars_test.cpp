@@ -93,6 +93,12 @@ TEST_F(LuckyStarsTest, APressOnTheStarCatchesItAndItsBoostCountsUntilItEnds) {
         EXPECT_TRUE(engine::Tweens::IsTweening(stars->ViewOf(*item))) << "on its way to the health bar";
         EXPECT_EQ(level->scoreKeeper.missCount, misses) << "the press was the star's, not a wrong tap";
         EXPECT_EQ(health->currentHealth, before);
+        // Pressed again there, with the star gone: a wrong tap, forgiven while it boosts.
+        if (press.laneKey) engine::SimulatedInput::KeyPress(SDLK_k);
+        else engine::SimulatedInput::Click(LanePoint(3));
+        Step(2);
+        EXPECT_EQ(level->scoreKeeper.missCount, misses) << "a forgiven wrong tap is no miss";
+        EXPECT_EQ(health->currentHealth, before);
 
         ASSERT_TRUE(StepToMusic(3.5f));
         EXPECT_EQ(level->scoreKeeper.perfectCount, 1);
