@@ -126,6 +126,7 @@ void GameController::MissNote(int lane, int damage) {
 
 void GameController::DecreaseHP(float damage) {
     if (!health_rule::CanLose(notDie, IsUnDying())) return;
+    // A boosting star that spares misses spares every loss that comes this way.
     LuckyItemManager* lucky = LuckyItemManager::ins();
     if (lucky && lucky->IsNotLoseHpWhenMissNote()) return;
     HealthBar* bar = healthBar.get();

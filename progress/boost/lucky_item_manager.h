@@ -40,7 +40,7 @@ public:
 class LuckyItemManager {
 public:
     // Borrows the level for as long as the manager lives; a null random source uses the shared one.
-    // The newest becomes the one the level asks (ins) until it goes.
+    // The newest manager is the one the level asks (ins) until it goes.
     explicit LuckyItemManager(const LuckyItemLevel& level, std::mt19937* random = nullptr)
         : level_(level), random_(random) {
         ins_ = this;
