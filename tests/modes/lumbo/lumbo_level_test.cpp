@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "foundation/session/level_controller.h"
@@ -71,7 +72,18 @@ protected:
 };
 
 TEST_F(LumboLevelTest, TheBallLandsOnEveryPlatformAndTheOpponentSingsByTheClock) {
-    PlayUntilScore(40);
+    // Every landing comes the same time after its note, the first platforms' too.
+    std::vector<float> lags;
+    int landed = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (Level()->scoreKeeper.perfectCount > landed) {
+            landed = Level()->scoreKeeper.perfectCount;
+            lags.push_back(SongTime() - Ball()->fromPlatform().timePlay);
+        }
+        return Level()->scoreKeeper.score >= 40;
+    }, 2 * kMinute));
+    ASSERT_GE(lags.size(), 10u);
+    for (float lag : lags) EXPECT_NEAR(lag, LumboConstants::PLATFORM_LEAD_TIME, 0.04) << "landing " << &lag - &lags[0];
     EXPECT_EQ(Level()->scoreKeeper.missCount, 0);
     EXPECT_EQ(Level()->scoreKeeper.score, 4 * Level()->scoreKeeper.perfectCount);
     EXPECT_EQ(LevelController::ins->gameMode, GameMode::LumboFreePlay);
