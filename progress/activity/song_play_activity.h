@@ -1,6 +1,6 @@
 #pragma once
 // A song played to a loss: carries the record (its IsWin false) to the hub.
-// Stand-in until the hub's own activities come.
+// Only the achievements care; with none listening it is not kept.
 #include <memory>
 #include <utility>
 
@@ -15,6 +15,7 @@ public:
     std::shared_ptr<IFilterCondition> GetCondition() const override {
         return std::make_shared<PlayRecordCondition>(record_);
     }
+    bool DiscardIfUnhandled() const override { return true; }
 
 private:
     std::shared_ptr<GamePlayRecord> record_;
