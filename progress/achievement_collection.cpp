@@ -364,14 +364,18 @@ std::vector<AchievementPtr> AchievementCollection::FromJson(const engine::Json& 
 }
 
 std::shared_ptr<AchievementCollection> AchievementCollection::Load(std::string_view path) {
-    auto collection = std::make_shared<AchievementCollection>();
     const std::string file(path);
     const std::optional<std::string> text = engine::Resources::LoadText(file);
     if (!text) {
         engine::Log::Warning("Achievements: " + file + " could not be read; only the built-in ones count");
-        return collection;
+        return std::make_shared<AchievementCollection>();
     }
-    const engine::Json json = engine::Json::parse(*text, nullptr, false);
+    return FromText(*text, file);
+}
+
+std::shared_ptr<AchievementCollection> AchievementCollection::FromText(std::string_view text, const std::string& file) {
+    auto collection = std::make_shared<AchievementCollection>();
+    const engine::Json json = engine::Json::parse(text, nullptr, false);
     if (json.is_discarded()) {
         engine::Log::Error("Achievements: " + file + " is not valid JSON; only the built-in ones count");
         return collection;

@@ -28,6 +28,7 @@ public:
     // The authored list from the assets. A missing or broken file, or a
     // broken entry, is logged and left out: the built-in ones still count.
     static std::shared_ptr<AchievementCollection> Load(std::string_view path = kAuthoredFile);
+    static std::shared_ptr<AchievementCollection> FromText(std::string_view text, const std::string& file);
     // The entries of an authored list; what cannot be read is left out, with a line in errors.
     static std::vector<AchievementPtr> FromJson(const engine::Json& json, std::vector<std::string>& errors);
 };
