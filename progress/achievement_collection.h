@@ -2,6 +2,23 @@
 // Every achievement there is: the five mode unlocks, made anew on each ask,
 // then the authored ones in their file's order (kept for the run, so the
 // volatile counters live as long as it).
+//
+// The authored file: {"achievements": [entry, ...]}. An entry has "kind"
+// (general, hidden, lost_game or challenge), "id", "title", and may have
+// "content", "icon", "show" (general and lost_game) and "filters", a list of
+// filters; a challenge goal also has "song" ({"songId"} or {"songIndex"})
+// and may have "difficulty". A filter has "kind" and that kind's fields:
+//   score {score}, perfect {perfect}, good {good}, cool {cool}, miss {totalMiss},
+//   accuracy {accuracy}: each with "compare" (equals, less_than, more_than;
+//     less_than when absent);
+//   action_event {eventId}; game_mode {gameMode: a PlayModeName}; difficulty
+//   {difficulty: easy, normal, hard}; limit_lane {limitLane}; top_percent
+//   {rating}; max_top_percent {}; day_of_week {dayOfWeek: Sunday..Saturday,
+//   fromHour, toHour}; song {songId} or {songIndex}; week {week} or {weekId};
+//   story_mode_week {week or weekId, miss: a miss filter, none for no limit};
+//   volatile_count and kept_count {count, compare, targets: filters}.
+// A field the kind does not have is an error, so a misspelt one never reads as
+// its default.
 #include <memory>
 #include <string>
 #include <string_view>

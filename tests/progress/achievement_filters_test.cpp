@@ -14,6 +14,7 @@
 #include "foundation/session/achievement_storage.h"
 #include "foundation/session/storage_registry.h"
 #include "play/action_event_condition.h"
+#include "progress/activity/live_play_record_condition.h"
 #include "progress/countable_filters.h"
 #include "progress/play_filters.h"
 #include "progress/story_mode_week_filter.h"
@@ -96,8 +97,11 @@ TEST_F(FilterTest, CountFiltersCompareBreakAndDescribeThemselvesAlike) {
             EXPECT_EQ(filter->EndUpdate(PlayRecordCondition(record)), "<color=" + color + ">" + line + "</color>");
         }
         ActionEventCondition event(ActionEvent{"boss-laugh"});
-        auto filter = k.make(1000);
+        auto filter = k.make(0);
+        filter->compareModes = CompareMode::EQUALS;  // a zeroed record would pass
+        EXPECT_TRUE(Matches(*filter, Record()));
         EXPECT_FALSE(filter->Match(&event)) << k.word << " reads play records only";
+        EXPECT_FALSE(filter->Match(LivePlayRecordCondition::Empty().get())) << k.word << " reads finished plays only";
         EXPECT_FALSE(filter->Match(nullptr));
     }
     // The default mode is "below".
@@ -285,11 +289,29 @@ TEST_F(FilterTest, ModeUnlockWeeksAreTheWeekBeforeTheUnlockWithinTheStoryThereIs
         EXPECT_EQ(WeekFilter::LumboWeekFilter()->week, c.ballHop);
         EXPECT_EQ(WeekFilter::ChallengeWeekFilter()->week, c.challenge);
     }
-    GameConstants::NOTE_UP_MODE_UNLOCK_WEEK = 4;  // as the remote key would set it
-    EXPECT_EQ(StoryModeWeekFilter::UnlockNoteUpModeFilter()->weekFilter->week, 3);
-    EXPECT_EQ(StoryModeWeekFilter::UnlockNoteUpModeFilter()->missFilter->totalMiss, INT_MAX);
-    EXPECT_EQ(StoryModeWeekFilter::UnlockNoteUpModeFilter()->Description(),
-              "Play at 3rd week and unlock it in the Story Mode");
+    // Each remote key moves its own mode's week, and only that one.
+    struct Remote {
+        const char* key;
+        std::shared_ptr<StoryModeWeekFilter> (*unlock)();
+    };
+    const Remote remotes[] = {
+        {"SGMUW", StoryModeWeekFilter::UnlockShottingModeFilter}, {"TDMUW", StoryModeWeekFilter::UnlockTwoDravikFilter},
+        {"NUMUW", StoryModeWeekFilter::UnlockNoteUpModeFilter},   {"LBMUW", StoryModeWeekFilter::UnlockLumboModeFilter},
+        {"CHMUW", StoryModeWeekFilter::UnlockChallengeModeFilter},
+    };
+    for (const Remote& moved : remotes) {
+        SCOPED_TRACE(moved.key);
+        GameConstants::ResetToDefaults();
+        for (const GameConstants::Tuning& t : GameConstants::RemoteTunings())
+            if (std::string(t.key) == moved.key) *std::get<int*>(t.field) = 2;
+        for (const Remote& r : remotes) {
+            const auto filter = r.unlock();
+            EXPECT_EQ(filter->weekFilter->week == 1, &r == &moved) << r.key;
+            EXPECT_EQ(filter->missFilter->totalMiss, INT_MAX);
+        }
+    }
+    EXPECT_EQ(StoryModeWeekFilter::UnlockChallengeModeFilter()->Description(),
+              "Play at 1st week and unlock it in the Story Mode");
 }
 
 TEST_F(FilterTest, AStoryWeekCountsWhenEverySongOfItWasPlayedWithinTheMissLimit) {

@@ -13,6 +13,7 @@
 #include "play/game_play_record_message.h"
 #include "progress/achievement_collection.h"
 #include "progress/achievement_event_handler.h"
+#include "progress/activity/playing_challenge_song_activity.h"
 #include "progress/activity/song_play_activity.h"
 #include "progress/challenge_achievement.h"
 #include "progress/countable_filters.h"
@@ -72,6 +73,7 @@ TEST_F(AchievementTest, EachKindTakesItsOwnMessagesAndOnlyGeneralOnesSkipTheTuto
     const SongPlayActivity lost(Played("porch"));
     const SongPlayActivity lostTutorial(Played(Song::TutorialId));
     const ActionEventActivity event(ActionEvent{"boss-laugh"});
+    const PlayingChallengeSongActivity live(Played("porch"));
     struct Case {
         const char* message;
         const GameActivity* activity;
@@ -83,6 +85,7 @@ TEST_F(AchievementTest, EachKindTakesItsOwnMessagesAndOnlyGeneralOnesSkipTheTuto
         {"a lost play", &lost, false, false, true, false},
         {"a lost tutorial", &lostTutorial, false, false, true, false},
         {"a scripted event", &event, true, false, false, false},
+        {"a challenge song still in play", &live, false, false, false, false},
     };
     int n = 0;
     for (const Case& c : cases) {
