@@ -61,8 +61,16 @@ TEST(AchievementBinary, AClearedWeekIsCollectedOnceAndRememberedByTheNextRun) {
     const Ids second = AchievementsOf(again);
     EXPECT_FALSE(Has(second, "clear_week_1")) << "collected once and for good";
     EXPECT_FALSE(Has(second, "clean_week_1"));
+    EXPECT_EQ(testing_support::OnDisk(prefs, "AchievementStorage_Collected_clear_week_1"), 1);
     EXPECT_EQ(testing_support::OnDisk(prefs, "AchievementCounterKey_story_songs_10"), 6)
         << "the kept counter goes on from the last run";
+
+    // The note-up unlock is told with the week that opens the mode's lock, not before.
+    EXPECT_EQ(testing_support::OnDisk(prefs, "current-week-unlock"), 2);
+    const GameRun week2 = RunGameCaptured({"--headless", "--autoplay", "--week", "2"}, data);
+    ASSERT_EQ(week2.code, 0);
+    EXPECT_TRUE(Has(AchievementsOf(week2), "NodeUpModeAchievement"));
+    EXPECT_EQ(testing_support::OnDisk(prefs, "current-week-unlock"), 3) << "the note-up lock opens at week 3";
 }
 
 TEST(AchievementBinary, ASingleSongRunCountsItsPlayBeforeItQuitsAndALossCountsToo) {
