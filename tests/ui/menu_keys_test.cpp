@@ -65,7 +65,7 @@ public:
     }
     void ComingSoon() {
         Modes();
-        Enter("LevelSelectLumbo");
+        Enter("Challenge");
         ASSERT_TRUE(UntilLoaded());
         Step(2);
     }
