@@ -14,6 +14,7 @@
 #include "modes/lumbo/lumbo_game_manager.h"
 #include "modes/lumbo/lumbo_music_controller.h"
 #include "play/health_bar.h"
+#include "play/lucky_stars.h"
 #include "scenes/level_start.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
@@ -114,6 +115,28 @@ TEST_F(LumboLevelTest, ALostLevelStopsTheBallAndARevivalSetsItBack) {
     const int before = Level()->scoreKeeper.score;
     PlayUntilScore(before + 12);
     EXPECT_EQ(Level()->scoreKeeper.missCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumboLevelTest, AFallCostsHealthUnlessABoostingStarForgivesIt) {
+    PlayUntilScore(8);
+    HealthBar* bar = Level()->healthBar.get();
+    auto* stars = Level()->object()->GetComponent<LuckyStars>();
+    ASSERT_TRUE(stars && bar);
+    const float before = bar->currentHealth;
+    Level()->MissPressButton(1, false);
+    EXPECT_LT(bar->currentHealth, before) << "a fall is a wrong tap";
+    LuckyStarItem& star = stars->star()->Generate(*stars, nullptr);
+    star.Activate(stars->Now());
+    const float boosted = bar->currentHealth;
+    Level()->MissPressButton(1, false);
+    EXPECT_EQ(bar->currentHealth, boosted);
+    const int score = Level()->scoreKeeper.score;
+    Level()->ScoreLanding(4, TouchedState::PERFECT);
+    EXPECT_EQ(Level()->scoreKeeper.score, score + 8) << "a boosting star doubles a landing's points";
 }
 
 }  // namespace
