@@ -13,7 +13,9 @@
 // after the week-clear screen (or when a song is lost). Either waits for the
 // remote tuning in the data folder, and a pack week installs its pack, first.
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/random_util.h"
 #include "modes/lumbo/lumbo_auto_play.h"
 #include "modes/shotting_game/shooting_auto_play.h"
 #include "play/auto_play.h"
@@ -61,6 +64,8 @@ struct GameFlags {
     bool autoplay = false;
     const ModeName* mode = nullptr;
     two_player_cli::Half autoplayHalf = two_player_cli::Half::Both;
+    // The game's shared random draws start from this seed: the same run twice (tests, bug reports).
+    std::optional<uint32_t> seed;
 };
 
 // Takes the game's flags out of argv; the rest are the engine's.
@@ -69,7 +74,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--seed") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -77,6 +82,14 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--seed") {
+                char* end = nullptr;
+                const unsigned long seed = std::strtoul(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0' || v[0] == '-' || seed > 0xFFFFFFFFul) {
+                    error = "--seed takes a whole number, not '" + v + "'";
+                    return false;
+                }
+                flags.seed = static_cast<uint32_t>(seed);
             } else if (a == "--mode") {
                 flags.mode = FindMode(v);
                 if (!flags.mode) {
@@ -228,10 +241,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
                      "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
+                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n");
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
+    if (flags.seed) RandomUtil::Seed(*flags.seed);
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
