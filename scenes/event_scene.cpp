@@ -61,7 +61,7 @@ void AddMarks(WeekEventItem* item, float height) {
     ScreenStyle::Panel(done->object(), ScreenStyle::kMint, 12)->raycastTarget = false;
     ScreenStyle::Label(done->object(), "Text", "DONE", 16, ScreenStyle::kInk, engine::Alignment::Center, true);
     item->gFinished = done->object();
-    engine::RectTransform* next = ScreenStyle::Place(row, "Next", {0.5f, 0}, {0, height + 8}, {26, 18});
+    engine::RectTransform* next = ScreenStyle::Place(row, "ToNext", {0.5f, 0}, {0, height + 8}, {26, 18});
     auto* arrow = next->object()->AddComponent<engine::Image>();
     arrow->SetSprite(ShapeSprites::DownArrow(32));
     arrow->color = Color(1, 1, 1, 0.6f);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/prefs/prefs.h"
+#include "engine/resources/resources.h"
 #include "tests/app/game_binary.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
@@ -85,14 +86,15 @@ TEST(EventBinary, AWeekPlayedToItsEndGivesItsRewardOnce) {
     EXPECT_EQ(CountOf(testing_support::ReadFile(data + "/analytics.jsonl"), "receive_reward_week_0"), 1);
 }
 
-TEST(EventBinary, ALostWeekOpensNothingAndGivesNothing) {
+TEST(EventBinary, AWeekLeftAfterItsFirstSongOpensNothingAndGivesNothing) {
+    // Without the autoplay nobody presses on after the first song's result.
     testing_support::TempDir dir;
     const std::string data = dir.File("data");
     const GameRun run = RunGameCaptured({"--headless", "--autoplay=none", "--event", "neon-nights", "--week", "0"}, data);
     ASSERT_EQ(run.code, 0);
     const std::vector<engine::Json> records = RecordsOf(run);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]["IsWin"], false);
+    EXPECT_EQ(records[0]["SongId"], "week2-sizzle-street");
     const Kept kept = KeptIn(data);
     EXPECT_EQ(kept.unlocked, 0);
     EXPECT_EQ(kept.received, 0);

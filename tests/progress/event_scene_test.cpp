@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/services/analytics_sink.h"
+#include "engine/ui/text.h"
 #include "music/song.h"
 #include "progress/event_controller.h"
 #include "progress/week_event_item.h"
@@ -101,7 +102,7 @@ TEST_F(EventSceneTest, NextHandsOverTheWaitingRewardsOnceThenPlaysTheWeek) {
     // While the popup shows, nothing else starts.
     Controller()->OnClickNext();
     Controller()->ReceiveReward(Controller()->GetWeekReward(1), 1);
-    EXPECT_EQ(designs, (std::vector<std::string>{"Event:neon-nights:receive_reward_week_1"}));
+    EXPECT_EQ(testing_support::WithoutAdEvents(designs), (std::vector<std::string>{"Event:neon-nights:receive_reward_week_1"}));
     // The scene comes again after the popup, the rewards now taken.
     const int frames = FramesUntilSceneChanges(400);
     EXPECT_GE(frames, 175);
@@ -120,7 +121,7 @@ TEST_F(EventSceneTest, NextHandsOverTheWaitingRewardsOnceThenPlaysTheWeek) {
     EXPECT_EQ(session->gameDifficultMode, DifficultMode::hard);
     EXPECT_EQ(session->currentWeek, 2);
     EXPECT_EQ(IdOf(session->GetCurrentSong()), "week4-spare-parts");
-    EXPECT_EQ(designs, (std::vector<std::string>{"Event:neon-nights:receive_reward_week_1", "Event:neon-nights:play_week_2"}));
+    EXPECT_EQ(testing_support::WithoutAdEvents(designs), (std::vector<std::string>{"Event:neon-nights:receive_reward_week_1", "Event:neon-nights:play_week_2"}));
 }
 
 TEST_F(EventSceneTest, AClaimableRewardRowHandsItsRewardsOver) {
@@ -128,10 +129,12 @@ TEST_F(EventSceneTest, AClaimableRewardRowHandsItsRewardsOver) {
     // A taken row does nothing.
     Click("Reward0");
     EXPECT_FALSE(PopupShown());
+    // The list has scrolled down to where the player stands.
+    Step(static_cast<int>(EventController::kScrollSeconds * 60));
     Click("Reward2");
     ASSERT_TRUE(PopupShown());
     EXPECT_EQ(engine::Prefs::GetInt("NOTE-UnlockCharacterpulse-note"), 1);
-    EXPECT_EQ(designs, (std::vector<std::string>{"Event:neon-nights:receive_reward_week_2"}));
+    EXPECT_EQ(testing_support::WithoutAdEvents(designs), (std::vector<std::string>{"Event:neon-nights:receive_reward_week_2"}));
     // The popup shows the week's reward with its kind and no way on.
     const WeekEventItem* popup = Controller()->gRewardReceive.get();
     EXPECT_FALSE(popup->gNext->activeSelf());
@@ -146,7 +149,7 @@ TEST_F(EventSceneTest, AfterTheLastWeekTheEventStartsOverAtWeekZero) {
     EXPECT_EQ(LevelController::GetCurrentWeekUnlock(kEvent, NoteDirection::UP_TO_DOWN), 0);
     EXPECT_EQ(session->gameDifficultMode, DifficultMode::easy);
     EXPECT_EQ(IdOf(session->GetCurrentSong()), "week2-sizzle-street");
-    EXPECT_EQ(designs, (std::vector<std::string>{"Event:neon-nights:play_week_0"}));
+    EXPECT_EQ(testing_support::WithoutAdEvents(designs), (std::vector<std::string>{"Event:neon-nights:play_week_0"}));
 }
 
 TEST_F(EventSceneTest, QuitLeavesTheEventForTheModeList) {
