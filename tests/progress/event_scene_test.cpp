@@ -13,6 +13,8 @@
 #include "scenes/event_scene.h"
 #include "tests/support_game/recording_analytics.h"
 #include "tests/ui/scene_flow_fixture.h"
+#include "ui/character_select.h"
+#include "ui/character_select_cell.h"
 
 namespace {
 
@@ -175,4 +177,33 @@ TEST_F(EventSceneTest, AnEventThatCannotBeLoadedLeadsBackToTheModes) {
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Event lost-event not loaded from Events/lost-event.json"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Event data null error"));
     EXPECT_EQ(session->gameMode, GameMode::StoryMode);
+}
+
+TEST_F(EventSceneTest, AnEventLookLeadsToTheEventIsWonThereAndIsThenWorn) {
+    engine::Prefs::SetInt(std::string(kEvent) + "current-week-unlock", 1);
+    Enter("ModeSelect2");
+    ASSERT_TRUE(UntilLoaded());
+    Click("CharacterButton");
+    auto pepper = [] { return Find("Cell-pepper")->GetComponent<CharacterSelectCell>(); };
+    auto chooser = [&] { return pepper()->BGSelect.get(); };
+    ASSERT_TRUE(pepper()->isLock);
+    chooser()->OnCellClick(pepper());
+    ASSERT_TRUE(StepUntil([] { return Find("UnlockAds") != nullptr; }, 120));
+    // Locked, it is not for an ad: its button leads to the event that gives it.
+    Click("UnlockAds");
+    ASSERT_TRUE(UntilScene(kEvent));
+    ASSERT_TRUE(UntilLoaded());
+    Click("Next");
+    ASSERT_TRUE(PopupShown());
+    ASSERT_GT(FramesUntilSceneChanges(400), 0);
+    ASSERT_TRUE(UntilLoaded());
+    Click("Quit");
+    ASSERT_TRUE(UntilScene("ModeSelect2"));
+    ASSERT_TRUE(UntilLoaded());
+    Click("CharacterButton");
+    EXPECT_FALSE(pepper()->isLock);
+    chooser()->OnCellClick(pepper());
+    ASSERT_TRUE(StepUntil([] { return Find("Use") != nullptr; }, 120));
+    Click("Use");
+    EXPECT_EQ(engine::Prefs::GetString("InUseCharacter"), "pepper");
 }
