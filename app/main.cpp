@@ -22,6 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "modes/lumbo/lumbo_auto_play.h"
 #include "modes/shotting_game/shooting_auto_play.h"
 #include "play/auto_play.h"
 #include "play/game_controller.h"
@@ -39,18 +40,17 @@ constexpr const char* kUsage =
     "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N] [--difficulty easy|normal|hard] "
     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n";
 
-// The extra modes by their command-line names; one not in the game yet says so.
+// The extra modes by their command-line names.
 enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
 struct ModeName {
     const char* name;
     ExtraMode mode;
-    bool playable;
 };
 constexpr ModeName kModeNames[] = {
-    {"two-player", ExtraMode::TwoPlayer, true},
-    {"note-up", ExtraMode::NoteUp, true},
-    {"ball-hop", ExtraMode::BallHop, false},
-    {"shooting", ExtraMode::Shooting, true},
+    {"two-player", ExtraMode::TwoPlayer},
+    {"note-up", ExtraMode::NoteUp},
+    {"ball-hop", ExtraMode::BallHop},
+    {"shooting", ExtraMode::Shooting},
 };
 
 const ModeName* FindMode(const std::string& name) {
@@ -144,6 +144,10 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--mode shooting plays one song: it needs --song";
         return false;
     }
+    if (flags.mode && flags.mode->mode == ExtraMode::BallHop && flags.song.empty()) {
+        error = "--mode ball-hop plays one song: it needs --song";
+        return false;
+    }
     return true;
 }
 
@@ -154,6 +158,17 @@ bool StartShootingSong(const GameFlags& flags, std::string& error) {
         engine::Object* autoplay = engine::Object::Create("ShootingAutoPlay");
         autoplay->DontDestroyOnLoad();
         autoplay->AddComponent<ShootingAutoPlay>();
+    }
+    return true;
+}
+
+// The ball-hop mode on one song; its autoplay holds the ball over each platform.
+bool StartBallHopSong(const GameFlags& flags, std::string& error) {
+    if (!scenes::StartLumboPlay(flags.song, flags.difficulty, error)) return false;
+    if (flags.autoplay) {
+        engine::Object* autoplay = engine::Object::Create("LumboAutoPlay");
+        autoplay->DontDestroyOnLoad();
+        autoplay->AddComponent<Lumbo::LumboAutoPlay>();
     }
     return true;
 }
@@ -225,16 +240,15 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (flags.mode && !flags.mode->playable) {
-        std::fprintf(stderr, "beatduel: the %s mode is not in the game yet\n", flags.mode->name);
-        return 1;
-    }
     if (!engine::Application::Init(config)) return 1;
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
-    if (flags.mode && flags.mode->mode == ExtraMode::Shooting) {
-        if (!StartShootingSong(flags, error)) {
+    const bool ownStart = flags.mode && (flags.mode->mode == ExtraMode::Shooting || flags.mode->mode == ExtraMode::BallHop);
+    if (ownStart) {
+        const bool started = flags.mode->mode == ExtraMode::Shooting ? StartShootingSong(flags, error)
+                                                                     : StartBallHopSong(flags, error);
+        if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
             return 1;

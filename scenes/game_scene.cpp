@@ -97,7 +97,8 @@ Object* Splash(Object* holder) {
 
 }  // namespace
 
-GameController* BuildLevelScene(const std::function<GameController*(Object*)>& addController) {
+GameController* BuildLevelScene(const std::function<GameController*(Object*)>& addController,
+                                const std::function<MusicController*(Object*)>& addMusic) {
     Object* camObj = Node("Main Camera", {0, 0, -10});
     camObj->tag = "MainCamera";
     auto* camera = camObj->AddComponent<Camera>();
@@ -125,7 +126,7 @@ GameController* BuildLevelScene(const std::function<GameController*(Object*)>& a
 
     Object* musicObj = Object::Create("Music");
     auto* player = musicObj->AddComponent<MusicPlayer>();
-    auto* music = musicObj->AddComponent<MusicController>();
+    MusicController* music = addMusic ? addMusic(musicObj) : musicObj->AddComponent<MusicController>();
     music->musicPlayer = player;
     level->musicController = music;
 

@@ -8,6 +8,7 @@ namespace engine {
 class Object;
 }
 class GameController;
+class MusicController;
 
 namespace scenes {
 
@@ -15,6 +16,8 @@ void SetupGameScene();
 
 // The level scene with the controller addController puts on the level's object
 // (the falling layout: spawn row above the screen, exit line below it).
-GameController* BuildLevelScene(const std::function<GameController*(engine::Object*)>& addController);
+// addMusic puts the song clock on its object (the ordinary one when empty).
+GameController* BuildLevelScene(const std::function<GameController*(engine::Object*)>& addController,
+                                const std::function<MusicController*(engine::Object*)>& addMusic = {});
 
 }  // namespace scenes

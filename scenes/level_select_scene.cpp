@@ -353,8 +353,8 @@ void BuildSongListScene(const SongListParts& parts) {
     // The boosts for the song about to be picked, between the tabs and the list.
     BuildBoostBar(root, {0, kBoostBarTop + 34});
     Object* holder = RectTransform::Create("FreePlayController", root)->object();
-    FreePlayController* controller =
-        parts.addController ? parts.addController(holder) : holder->AddComponent<FreePlayController>();
+    auto* controller = holder->AddComponent<FreePlayController>();
+    controller->listMode = parts.mode;
     controller->listSongController = list;
     MakeTopBar(root, controller, parts.title);
     KeysToList(root, list);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "foundation/session_modes.h"
 #include "ui/song_row_template.h"
 
 namespace engine {
@@ -19,11 +20,11 @@ inline constexpr const char* kSongCataloguePath = "Songs/catalogue.json";
 
 void SetupLevelSelectScene();
 
-// A mode's song list built as free play's: its heading, its controller and rows
-// (free play's when empty), and what it adds over the list.
+// A mode's song list built as free play's: its heading, the session's mode
+// while it is up, its rows (free play's when empty), and what it adds over the list.
 struct SongListParts {
     std::string title = "FREE PLAY";
-    std::function<FreePlayController*(engine::Object* holder)> addController;
+    GameMode mode = GameMode::FreePlay;
     SongRowTemplate::RowMaker makeRow;
     std::function<void(engine::Object* root, FreePlayController* controller)> extra;
 };

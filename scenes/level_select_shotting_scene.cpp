@@ -8,7 +8,6 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "foundation/session/level_controller.h"
 #include "modes/shotting_game/gun_controller.h"
 #include "modes/shotting_game/select_gun_controller.h"
 #include "modes/shotting_game/weapon_select.h"
@@ -24,18 +23,6 @@ using engine::RectTransform;
 using M = MenuStyle;
 
 namespace {
-
-// Free play's list controller in the shooting mode.
-class ShottingListController : public FreePlayController {
-public:
-    void Awake() override {
-        FreePlayController::Awake();
-        if (LevelController* session = LevelController::ins.get()) {
-            session->gameMode = GameMode::FreePlayShottingGame;
-            session->UpdateListSong();
-        }
-    }
-};
 
 template <class T, class Fn>
 void OnClick(engine::Button* button, T* target, Fn fn) {
@@ -169,9 +156,7 @@ namespace scenes {
 void SetupLevelSelectShottingScene() {
     SongListParts parts;
     parts.title = "SHOOTING";
-    parts.addController = [](Object* holder) -> FreePlayController* {
-        return holder->AddComponent<ShottingListController>();
-    };
+    parts.mode = GameMode::FreePlayShottingGame;
     parts.makeRow = [](Object* card) -> SongUI* { return card->AddComponent<ShottingGameSongUI>(); };
     parts.extra = MakeGunChooser;
     BuildSongListScene(parts);

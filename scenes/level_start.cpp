@@ -10,6 +10,7 @@
 #include "foundation/session/game_static.h"
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
+#include "modes/lumbo/lumbo_song_keys.h"
 #include "music/song.h"
 #include "progress/event_controller.h"
 #include "scenes/start_up.h"
@@ -207,22 +208,37 @@ bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::str
         error);
 }
 
-bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
+namespace {
+
+// A mode with a song list of its own, on one song as its row starts it.
+bool StartModePlay(GameMode mode, const std::string& eventId, const std::string& songId, DifficultMode difficulty,
+                   std::string& error) {
     return Start(
-        [songId, difficulty](LevelController& session, std::string& why) {
-            session.gameMode = GameMode::FreePlayShottingGame;
+        [mode, eventId, songId, difficulty](LevelController& session, std::string& why) {
+            session.gameMode = mode;
             session.UpdateListSong();
             if (!session.GetSong(songId)) {
                 why = "no song '" + songId + "' in the catalogue";
                 return false;
             }
             session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
-            session.eventId = GameStatic::MakeKeyForShottingGameMode("");
-            session.StartGame(GameMode::FreePlayShottingGame, songId, false);
+            session.eventId = eventId;
+            session.StartGame(mode, songId, false);
             session.gameDifficultMode = difficulty;
             return true;
         },
         error);
+}
+
+}  // namespace
+
+bool StartLumboPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
+    return StartModePlay(GameMode::LumboFreePlay, lumbo_song::kEventId, songId, difficulty, error);
+}
+
+bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
+    return StartModePlay(GameMode::FreePlayShottingGame, GameStatic::MakeKeyForShottingGameMode(""), songId,
+                         difficulty, error);
 }
 
 }  // namespace scenes

@@ -19,6 +19,9 @@ bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::str
 // The shooting mode on one song, as its song list starts it.
 bool StartShootingPlay(const std::string& songId, DifficultMode difficulty, std::string& error);
 
+// The ball-hop mode on one song, as its song list starts it.
+bool StartLumboPlay(const std::string& songId, DifficultMode difficulty, std::string& error);
+
 // Story mode from the first song of the week (as the week list starts it). The
 // rising-notes story leaves the tutorial out: there week N is the one the week
 // list shows as week N, the songs of the catalogue's week N.

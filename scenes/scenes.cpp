@@ -3,10 +3,12 @@
 #include "engine/scene/scene_manager.h"
 #include "scenes/coming_soon_scene.h"
 #include "scenes/event_scene.h"
+#include "scenes/game_lumbo_scene.h"
 #include "scenes/game_note_up_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/game_shotting_scene.h"
 #include "scenes/home_scene.h"
+#include "scenes/level_select_lumbo_scene.h"
 #include "scenes/level_select_scene.h"
 #include "scenes/level_select_shotting_scene.h"
 #include "scenes/mode_select_scene.h"
@@ -28,7 +30,9 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK, SetupTwoDravikLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, SetupGameNoteUpScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, SetupGameShottingScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_LUMBO, SetupGameLumboScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
+    engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_LUMBO, SetupLevelSelectLumboScene);
     // Each limited event is a scene of its own, under the event's id.
     for (const std::string& id : SongData::ListedEventIds())
         engine::SceneManager::Register(id, [id] { SetupEventScene(id); });

@@ -17,8 +17,8 @@
 
 void FreePlayController::Awake() {
     SceneController::Awake();
-    if (LevelController* session = LevelController::ins.get(); session && session->gameMode != GameMode::FreePlay) {
-        session->gameMode = GameMode::FreePlay;
+    if (LevelController* session = LevelController::ins.get(); session && session->gameMode != listMode) {
+        session->gameMode = listMode;
         session->UpdateListSong();
     }
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/object.h"
+#include "foundation/session_modes.h"
 #include "ui/flow/scene_controller.h"
 
 class ListSongController;
@@ -29,13 +30,15 @@ public:
     std::vector<std::string> unlockSongList;
     int headerTabDefault = 1;
     int selectedTab = -1;
+    // The session's mode while the list is up: an extra mode's list is free play's with its own mode.
+    GameMode listMode = GameMode::FreePlay;
 
     void selectListSong(int tab);
     void checkAndShowUnlockSong();
     void hideUnlockSongScreen();
     void OnBackButtonClick();
 
-    // Free play before any list is built, so the list starts from free play's songs.
+    // The list's mode before any list is built, so the list starts from that mode's songs.
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -101,7 +101,8 @@ bool SongUI::CountWatchedAd(const std::string& id) {
         return false;
     }
     GameStatic::setSongStatus(id, 1);
-    GameStatic::setLastSongsUnlock(id);
+    // The list of songs opened lately names songs, not a mode's keys.
+    GameStatic::setLastSongsUnlock(songID);
     GameStatic::countTotalNumberSongUnlock();
     ShowLockState(true, remaining);
     return true;
@@ -237,9 +238,10 @@ engine::Task SongUI::PrepareSongTask(engine::Handle<SongUI> row, std::shared_ptr
     auto loadLevel = [row] {
         if (SongUI* r = row.get()) r->LoadModeScene();
     };
+    const std::string level = row ? row->LevelSceneName() : LevelController::GetSceneGameName();
     // No ad on the way to a level that is not in the game yet.
     if (PlayerCounters::GetLaunchCount() < GameConstants::MIN_LAUNCHES_FOR_LOADING_ADS ||
-        engine::SceneManager::IsPlaceholder(LevelController::GetSceneGameName())) {
+        engine::SceneManager::IsPlaceholder(level)) {
         loadLevel();
         co_return;
     }
@@ -251,7 +253,9 @@ engine::Task SongUI::PrepareSongTask(engine::Handle<SongUI> row, std::shared_ptr
         loadLevel);
 }
 
-void SongUI::LoadModeScene() { RunOnHost(LoadSceneTask(LevelController::GetSceneGameName())); }
+void SongUI::LoadModeScene() { RunOnHost(LoadSceneTask(LevelSceneName())); }
+
+std::string SongUI::LevelSceneName() const { return LevelController::GetSceneGameName(); }
 
 engine::Task SongUI::LoadSceneTask(std::string sceneName) {
     std::shared_ptr<engine::AsyncOperation> load = engine::SceneManager::LoadSceneAsync(sceneName);

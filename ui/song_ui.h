@@ -66,6 +66,8 @@ public:
 
     // The level scene of the session's mode.
     virtual void LoadModeScene();
+    // The level scene a start from this row leads to.
+    virtual std::string LevelSceneName() const;
     // Starts the song in free play.
     virtual void BeginSong();
     // One rewarded advertisement towards the unlock.
@@ -90,7 +92,8 @@ protected:
     // The session takes the row's choices and starts the song in free play (the duel with twoPlayer);
     // the level scene loads after the song's pack and an interstitial.
     void StartInSession(const std::string& analyticsPrefix, bool twoPlayer);
-    // The counting after a watched advertisement; true when the song is now unlocked.
+    // The counting after a watched advertisement under the song's key in the
+    // list's mode; true when the song is now unlocked.
     bool CountWatchedAd(const std::string& id);
     void OnUnlockAdWatched();
     // One rewarded advertisement: watched runs on the row once it is earned; none to show says so.

@@ -4,6 +4,8 @@
 // id, and its high score under the same key.
 #include <string>
 
+#include "modes/mode_song_rules.h"
+
 struct Song;
 
 namespace shooting_song {
@@ -12,17 +14,13 @@ namespace shooting_song {
 inline constexpr const char* kEventId = "shotting-";
 inline constexpr const char* kWatchAdsEvent = "ShottingGameFreePlay:WatchAds:";
 
+// The mode's song list: "shotting-" + id, mode 5, the shooting level.
+extern const ModeSongRules kRules;
+
 // "shotting-" + id.
 std::string Key(const std::string& songId);
 
-struct LockState {
-    bool unlocked = false;
-    int adsNeeded = 0;
-    int adsRemaining = 0;
-};
-
-// An online song free of ads, or a song open for everyone from the start, is
-// open; any other song opens after its own advertisements in this mode.
+using LockState = ModeSongRules::Lock;
 LockState StateOf(const Song& song);
 
 }  // namespace shooting_song

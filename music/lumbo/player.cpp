@@ -135,10 +135,10 @@ void Player::Update() {
         pointerDrag_ = false;
         return;
     }
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
+    engine::Camera* view = camera ? camera.get() : engine::Camera::main();
+    if (!view) return;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(touch->position), hit, kPointerReach, groundLayer))
+    if (!engine::Physics::Raycast(view->ScreenPointToRay(touch->position), hit, kPointerReach, groundLayer))
         return;
     if (touch->phase == engine::TouchPhase::Began || !isDragging || !pointerDrag_) {
         PressAt(hit.point.x);

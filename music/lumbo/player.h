@@ -10,9 +10,14 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/physics/rigidbody.h"
 #include "music/lumbo/level_generator.h"
+
+namespace engine {
+class Camera;
+}
 
 // What the player's character does for a landed record.
 enum class LumboSing { None, Sing, SingLongStart, SingLongEnd };
@@ -57,6 +62,8 @@ public:
 
     LumboBallHost* host = nullptr;
     LevelGenerator* generator = nullptr;
+    // The camera the finger looks through (none: the main one).
+    engine::Handle<engine::Camera> camera;
     engine::Object* jumpingPart = nullptr;  // the visible ball, a child; carries the body
     uint32_t groundLayer = 0;    // masks
     uint32_t platformLayer = 0;

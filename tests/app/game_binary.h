@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/resources.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 
@@ -39,6 +40,30 @@ inline GameRun RunGameCaptured(const std::vector<std::string>& args, const std::
         std::ostringstream text;
         text << log.rdbuf();
         run.log = text.str();
+    }
+    return run;
+}
+
+// A one-song run headless on our assets: its one play record, and everything else it said
+// (stderr included) as text.
+struct RecordRun {
+    int code = -1;
+    engine::Json record;
+    std::string err;
+};
+
+inline RecordRun RunForRecord(const std::vector<std::string>& args) {
+    testing_support::TempDir dir;
+    // Through the shell, so what the binary says on stderr comes out with the record.
+    std::vector<std::string> all{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", BEATDUEL_BINARY, "--headless",
+                                 "--data-dir", dir.File("data"), "--assets", testing_support::AssetsDir()};
+    all.insert(all.end(), args.begin(), args.end());
+    RecordRun run;
+    run.code = testing_support::RunProcessToFile(all, dir.File("out.txt"));
+    std::ifstream in(dir.File("out.txt"));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("{\"play_record\":", 0) == 0) run.record = engine::Json::parse(line)["play_record"];
+        else run.err += line + "\n";
     }
     return run;
 }

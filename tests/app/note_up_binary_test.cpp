@@ -102,7 +102,7 @@ TEST(NoteUpBinary, ModeFlagsThatCannotPlaySayWhy) {
         {{"--mode", "note-up"}, 2, "--mode needs --song or --week"},
         {{"--mode", "two-player", "--week", "1"}, 2, "--mode two-player needs --song"},
         {{"--autoplay=p1", "--song", "tutorial"}, 2, "--autoplay=p1 and --autoplay=p2 need --mode two-player"},
-        {{"--mode", "ball-hop", "--week", "1"}, 1, "the ball-hop mode is not in the game yet"},
+        {{"--mode", "ball-hop", "--week", "1"}, 2, "--mode ball-hop plays one song: it needs --song"},
         {{"--mode", "shooting", "--week", "1"}, 2, "--mode shooting plays one song: it needs --song"},
         {{"--mode", "note-up", "--week", "0"}, 1, "no story week 0 with rising notes"},
         {{"--mode", "note-up", "--song", "no-such-song"}, 1, "no song 'no-such-song'"},

@@ -14,27 +14,9 @@
 
 namespace {
 
-struct ShotRun {
-    int code = -1;
-    engine::Json record;
-    std::string err;  // everything else it printed
-};
+using ShotRun = app_testing::RecordRun;
 
-ShotRun Shoot(std::vector<std::string> args) {
-    testing_support::TempDir dir;
-    // Through the shell, so what the binary says on stderr comes out with the record.
-    std::vector<std::string> all{"/bin/sh", "-c", "exec \"$0\" \"$@\" 2>&1", BEATDUEL_BINARY, "--headless",
-                                 "--data-dir", dir.File("data"), "--assets", testing_support::AssetsDir()};
-    all.insert(all.end(), args.begin(), args.end());
-    ShotRun run;
-    run.code = testing_support::RunProcessToFile(all, dir.File("out.txt"));
-    std::ifstream in(dir.File("out.txt"));
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("{\"play_record\":", 0) == 0) run.record = engine::Json::parse(line)["play_record"];
-        else run.err += line + "\n";
-    }
-    return run;
-}
+ShotRun Shoot(std::vector<std::string> args) { return app_testing::RunForRecord(args); }
 
 TEST(ShootingBinary, TheAutoplayAimsAtEveryNoteAndHitsItPerfectly) {
     for (const char* difficulty : {"easy", "normal"}) {

@@ -71,7 +71,7 @@ public:
     }
     void ComingSoon() {
         Modes();
-        Enter("LevelSelectLumbo");
+        Enter("Challenge");
         ASSERT_TRUE(UntilLoaded());
         Step(2);
     }

@@ -78,7 +78,7 @@ TEST_F(ModeSelectTest, ALockedModeWarnsAndAnOpenOneLeadsToItsScreen) {
             continue;
         }
         ASSERT_TRUE(UntilScene(c.opens)) << c.button;
-        // Not built yet: the screen says so and leads back.
+        // The screen, built or only saying it is coming, leads back.
         ASSERT_TRUE(UntilLoaded());
         Click("Back");
         EXPECT_TRUE(UntilScene("ModeSelect2")) << c.button;
