@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/services/analytics_sink.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "music/song.h"
 #include "progress/event_controller.h"
@@ -206,4 +207,30 @@ TEST_F(EventSceneTest, AnEventLookLeadsToTheEventIsWonThereAndIsThenWorn) {
     ASSERT_TRUE(StepUntil([] { return Find("Use") != nullptr; }, 120));
     Click("Use");
     EXPECT_EQ(engine::Prefs::GetString("InUseCharacter"), "pepper");
+}
+
+TEST_F(EventSceneTest, AWeekWithoutRewardsHasNoRewardRowAndOneWeekStaysAtTheTop) {
+    struct Case {
+        const char* what;
+        std::initializer_list<SongRow> songs;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"one week with its reward", {{"a", 0}}, {"Wg-n-", "R----"}},
+        {"a middle week without rewards", {{"a", 0}, {"b", 1}, {"c", 2}}, {"Wg-n-", "R--n-", "W--n-", "W--n-", "R----"}},
+    };
+    engine::SceneManager::Register("solo", [] { scenes::SetupEventScene("solo"); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto event = Catalogue(c.songs);
+        event->eventData = EventData::FromJson(engine::Json{
+            {"eventId", "solo"},
+            {"listEventReward", engine::Json::array({{{"weekIndex", 0}, {"rewardType", 0}, {"rewardId", "pepper"}},
+                                                     {{"weekIndex", 2}, {"rewardType", 3}, {"rewardId", "pulse-note"}}})}});
+        session->eventSongData = event;
+        Enter("solo");
+        ASSERT_TRUE(UntilLoaded());
+        Step(150);
+        EXPECT_EQ(Rows(), c.rows);
+        EXPECT_EQ(Controller()->scrollbar->normalizedPosition().y, 0.0f);
+    }
 }
