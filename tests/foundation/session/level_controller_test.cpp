@@ -203,6 +203,14 @@ TEST_F(LevelControllerTest, AWonSongThatClosesAnEventWeekOpensTheNextOnce) {
         session->NextSong();
         EXPECT_EQ(LevelController::GetCurrentWeekUnlock("fest-", NoteDirection::UP_TO_DOWN), c.unlockAfter);
     }
+    // The event's last week is its own, whatever the story's cap.
+    GameConstants::MAX_WEEK_IN_GAME = 1;
+    session->gameMode = GameMode::EventMode;
+    session->UpdateListSong();
+    EXPECT_EQ(session->GetMaxWeekLocal(), 2);
+    session->gameMode = GameMode::StoryMode;
+    session->UpdateListSong();
+    EXPECT_EQ(session->GetMaxWeekLocal(), 1);
 }
 
 TEST_F(LevelControllerTest, EventStartNeedsTheSongInTheCurrentWeek) {
