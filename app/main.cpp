@@ -28,6 +28,7 @@
 #include "play/game_controller.h"
 #include "play/game_ui.h"
 #include "play/record/game_play_record.h"
+#include "progress/achievement_run_lines.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "two_player_cli.h"
@@ -244,6 +245,7 @@ int main(int argc, char** argv) {
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
+    achievement_run_lines::Install();
     const bool ownStart = flags.mode && (flags.mode->mode == ExtraMode::Shooting || flags.mode->mode == ExtraMode::BallHop);
     if (ownStart) {
         const bool started = flags.mode->mode == ExtraMode::Shooting ? StartShootingSong(flags, error)
