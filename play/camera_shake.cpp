@@ -35,18 +35,24 @@ void CameraShake::OnEnable() {
     if (engine::Object* cam = camTransform.get()) rest_ = cam->transform().localPosition();
 }
 
+void CameraShake::Shake(float seconds) {
+    if (!camTransform) Find();
+    if (shakeDuration <= 0)
+        if (engine::Object* cam = camTransform.get()) rest_ = cam->transform().localPosition();
+    shakeDuration = seconds;
+}
+
 void CameraShake::Update() {
     // The shaker lives across scenes; each level brings its own camera.
     if (!camTransform) Find();
     engine::Object* cam = camTransform.get();
-    if (!cam) return;
-    if (shakeDuration > 0) {
-        const engine::Vec3 target = rest_ + RandomInsideUnitSphere() * (shakeAmount * shakeDuration);
-        const engine::Vec3 at = cam->transform().localPosition();
-        cam->transform().SetLocalPosition(engine::Lerp(at, target, 0.3f));
-        shakeDuration -= engine::Time::deltaTime() * decreaseFactor;
-        if (shakeDuration > 0) return;
-    }
+    if (!cam || shakeDuration <= 0) return;
+    const engine::Vec3 target = rest_ + RandomInsideUnitSphere() * (shakeAmount * shakeDuration);
+    const engine::Vec3 at = cam->transform().localPosition();
+    cam->transform().SetLocalPosition(engine::Lerp(at, target, 0.3f));
+    shakeDuration -= engine::Time::deltaTime() * decreaseFactor;
+    if (shakeDuration > 0) return;
+    // Back at rest once over; between shakes the camera is the level's to move.
     shakeDuration = 0;
     cam->transform().SetLocalPosition(rest_);
 }

@@ -20,7 +20,8 @@ public:
     float shakeAmount = 0.7f;
     float decreaseFactor = 1;
 
-    void Shake(float seconds) { shakeDuration = seconds; }
+    // A shake that starts from still takes where the camera stands now as its rest.
+    void Shake(float seconds);
 
     void Awake() override;
     void OnEnable() override;
