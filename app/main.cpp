@@ -7,6 +7,7 @@
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 //   --mode NAME                                 with --song or --week: one of the extra modes
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
+//   --custom-song FILE                          free play on an audio file of one's own, analysed first
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -29,6 +30,7 @@
 #include "play/record/game_play_record.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
+#include "custom_song_cli.h"
 #include "two_player_cli.h"
 #include "ui/kit/dialog.h"
 
@@ -55,6 +57,7 @@ const ModeName* FindMode(const std::string& name) {
 
 struct GameFlags {
     std::string song;
+    std::string customSong;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
@@ -68,7 +71,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--custom-song") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -76,6 +79,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--custom-song") {
+                flags.customSong = v;
             } else if (a == "--mode") {
                 flags.mode = FindMode(v);
                 if (!flags.mode) {
@@ -105,6 +110,11 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         } else {
             rest.push_back(argv[i]);
         }
+    }
+    if (!flags.customSong.empty() && (!flags.song.empty() || flags.week >= 0 || flags.mode || difficultyGiven ||
+                                      flags.autoplayHalf != two_player_cli::Half::Both)) {
+        error = "--custom-song plays the file alone: no --song, --week, --mode, --difficulty or --autoplay=p1|p2";
+        return false;
     }
     if (!flags.song.empty() && flags.week >= 0) {
         error = "--song and --week do not go together";
@@ -226,7 +236,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "beatduel: %s\n", error.c_str());
         std::fprintf(stderr,
                      "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-                     "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
+                     "[--assets DIR] [--scene NAME] [--song ID | --week N | --custom-song FILE] [--difficulty easy|normal|hard] "
                      "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
         return 2;
     }
@@ -239,6 +249,13 @@ int main(int argc, char** argv) {
         const bool started = flags.mode->mode == ExtraMode::Shooting ? StartShootingSong(flags, error)
                                                                      : StartBallHopSong(flags, error);
         if (!started) {
+            std::fprintf(stderr, "beatduel: %s\n", error.c_str());
+            engine::Application::Shutdown();
+            return 1;
+        }
+        engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
+    } else if (!flags.customSong.empty()) {
+        if (!custom_song_cli::Start(flags.customSong, flags.autoplay, error)) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
             return 1;
@@ -274,5 +291,6 @@ int main(int argc, char** argv) {
     }
     int code = engine::Application::Run();
     engine::Application::Shutdown();
+    if (!exitCode) exitCode = custom_song_cli::ExitCode();
     return exitCode ? exitCode : code;
 }
