@@ -32,24 +32,37 @@ void RouteAubioLog() {
 
 constexpr smpl_t kSilenceDb = -90;
 
-// aubio's own tempo moves in steps of one hop per beat (about 3 bpm at 120); the beats'
-// times, fitted to a straight line over their count, give it to a small part of one.
-// Missed beats are counted by the gap they leave.
+// aubio's own tempo moves in steps of one hop per beat (about 3 bpm at 120). The beats'
+// times, fitted to a straight line over their count, give it to a small part of one. The
+// fit takes the longest run of beats whose gaps stay within a tenth of the typical gap,
+// so a tracker that changes its mind on the way does not bend it.
 float FittedBpm(const std::vector<BeatAnalyser::Beat>& beats) {
-    if (beats.size() < 2) return beats.empty() ? 0 : beats.front().bpm;
+    if (beats.size() < 3) return beats.empty() ? 0 : beats.back().bpm;
     std::vector<double> gaps;
     for (size_t i = 1; i < beats.size(); ++i) gaps.push_back(beats[i].time - beats[i - 1].time);
-    std::nth_element(gaps.begin(), gaps.begin() + gaps.size() / 2, gaps.end());
-    const double typical = gaps[gaps.size() / 2];
+    std::vector<double> sorted = gaps;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double typical = sorted[sorted.size() / 2];
     if (typical <= 0) return beats.back().bpm;
-    double k = 0, sk = 0, st = 0, skk = 0, skt = 0;
-    const double n = static_cast<double>(beats.size());
-    for (size_t i = 0; i < beats.size(); ++i) {
-        if (i > 0) k += std::max(1.0, std::round((beats[i].time - beats[i - 1].time) / typical));
-        sk += k;
-        st += beats[i].time;
-        skk += k * k;
-        skt += k * beats[i].time;
+    size_t bestFrom = 0, bestLength = 0;
+    for (size_t from = 0; from < gaps.size();) {
+        size_t to = from;
+        while (to < gaps.size() && std::fabs(gaps[to] - typical) <= 0.1 * typical) ++to;
+        if (to - from > bestLength) {
+            bestFrom = from;
+            bestLength = to - from;
+        }
+        from = to + 1;
+    }
+    if (bestLength < 2) return static_cast<float>(60 / typical);
+    double sk = 0, st = 0, skk = 0, skt = 0;
+    const double n = static_cast<double>(bestLength + 1);
+    for (size_t k = 0; k <= bestLength; ++k) {
+        const double t = beats[bestFrom + k].time, x = static_cast<double>(k);
+        sk += x;
+        st += t;
+        skk += x * x;
+        skt += x * t;
     }
     const double slope = (n * skt - sk * st) / (n * skk - sk * sk);
     return slope > 0 ? static_cast<float>(60 / slope) : beats.back().bpm;
@@ -99,7 +112,8 @@ bool BeatAnalyser::Open(const std::string& path, std::string& error, double maxS
     }
     a->channels = std::max<uint_t>(1, aubio_source_get_channels(a->source));
     a->tempo = new_aubio_tempo("default", kWindow, kHop, rate);
-    a->onset = new_aubio_onset("default", kWindow, kHop, rate);
+    // The spectral difference finds the pitched notes over the drums better than the default (high-frequency content).
+    a->onset = new_aubio_onset("specdiff", kWindow, kHop, rate);
     if (!a->tempo || !a->onset) {
         error = "the beat detector could not start";
         return false;
