@@ -58,7 +58,7 @@ engine::Task RhythmDataConverter::Analyse(std::string path) {
         Fail(error, kUnreadableText);
         co_return;
     }
-    while (!analyser.Step(kStepSeconds)) {
+    while (!analyser.Step(stepSeconds)) {
         if (AlphaLoading* overlay = AlphaLoading::Current())
             overlay->ShowCustomLoadingText(std::to_string(static_cast<int>(analyser.progress() * 100)) + "%");
         co_await engine::NextFrame();

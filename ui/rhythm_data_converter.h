@@ -27,14 +27,14 @@ public:
     static constexpr const char* kNoAdsText = "No ads! Please try again later!";
     static constexpr const char* kUnreadableText = "This file can not be played as a song!";
     static constexpr const char* kNoBeatsText = "No beats found in this song!";
-    // Wall time one frame may spend on the analysis.
-    static constexpr double kStepSeconds = 0.008;
 
     engine::Handle<CharacterSelect> characterSelect;
     // Shown around the character select while it is open (the chooser's panel).
     engine::Handle<engine::Object> characterPanel;
     std::shared_ptr<engine::AudioClip> customClip;
     std::shared_ptr<RhythmData> rhythmData;
+    // Wall time one frame may spend on the analysis (at least one hop is done a frame).
+    double stepSeconds = 0.008;
     // > 0: only the file's first that many seconds become the song.
     double maxSeconds = 0;
     // Why the last analysis failed (empty while none did).

@@ -1,10 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/beat_analyser.h"
@@ -13,51 +9,18 @@
 
 using namespace engine;
 
-namespace {
-
-namespace fs = std::filesystem;
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-// Clicks of decaying noise at a steady tempo, after a lead-in, over a faint hiss as any recording has.
-std::vector<int16_t> ClickTrack(double bpm, double leadIn, double seconds, int rate) {
-    std::vector<int16_t> pcm(static_cast<size_t>(seconds * rate));
-    std::mt19937 noise(7);
-    std::uniform_real_distribution<float> unit(-1, 1);
-    for (int16_t& s : pcm) s = static_cast<int16_t>(20 * unit(noise));
-    for (double t = leadIn; t < seconds; t += 60 / bpm) {
-        const auto at = static_cast<size_t>(t * rate);
-        for (size_t i = 0; i < static_cast<size_t>(0.03 * rate) && at + i < pcm.size(); ++i)
-            pcm[at + i] = static_cast<int16_t>(20000 * unit(noise) * std::exp(-static_cast<double>(i) / (0.005 * rate)));
-    }
-    return pcm;
-}
-
-}  // namespace
-
 class BeatAnalyserTest : public testing_support::EngineTest {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("beat_analyser_" + std::to_string(::getpid()));
-    void SetUp() override {
-        EngineTest::SetUp();
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        EngineTest::TearDown();
-    }
+    testing_support::TempDir dir;
 };
 
 TEST_F(BeatAnalyserTest, FindsTheClicksOfAClickTrackAndItsTempo) {
     constexpr double kBpm = 120, kLeadIn = 0.5, kSeconds = 12;
-    const fs::path file = dir / "clicks.wav";
-    WriteFile(file, audio_test::Wav16(ClickTrack(kBpm, kLeadIn, kSeconds, 44100), 1, 44100));
+    const std::string file = dir.File("clicks.wav");
+    testing_support::WriteFile(file, audio_test::Wav16(audio_test::ClickTrack(kBpm, kLeadIn, kSeconds, 44100), 1, 44100));
     BeatAnalyser a;
     std::string error;
-    ASSERT_TRUE(a.RunAll(file.string(), error)) << error;
+    ASSERT_TRUE(a.RunAll(file, error)) << error;
     EXPECT_NEAR(a.bpm(), kBpm, 0.5);
     const auto nearestClick = [&](double t) {
         const double beat = 60 / kBpm;
@@ -82,18 +45,18 @@ TEST_F(BeatAnalyserTest, FindsTheClicksOfAClickTrackAndItsTempo) {
 }
 
 TEST_F(BeatAnalyserTest, AFileThatIsNotAudioIsAnErrorAndSilenceHasNoBeats) {
-    const fs::path text = dir / "notes.mp3";
-    WriteFile(text, "these are not the sounds you are looking for\n");
+    const std::string text = dir.File("notes.mp3");
+    testing_support::WriteFile(text, "these are not the sounds you are looking for\n");
     BeatAnalyser a;
     std::string error;
-    EXPECT_FALSE(a.Open(text.string(), error));
+    EXPECT_FALSE(a.Open(text, error));
     EXPECT_NE(error.find("cannot be read as audio"), std::string::npos) << error;
     EXPECT_FALSE(a.Step(1));
-    EXPECT_FALSE(a.RunAll((dir / "missing.wav").string(), error));
+    EXPECT_FALSE(a.RunAll(dir.File("missing.wav"), error));
 
-    const fs::path silent = dir / "silent.wav";
-    WriteFile(silent, audio_test::Wav16(std::vector<int16_t>(44100 * 6), 1, 44100));
-    ASSERT_TRUE(a.RunAll(silent.string(), error)) << error;
+    const std::string silent = dir.File("silent.wav");
+    testing_support::WriteFile(silent, audio_test::Wav16(std::vector<int16_t>(44100 * 6), 1, 44100));
+    ASSERT_TRUE(a.RunAll(silent, error)) << error;
     EXPECT_TRUE(a.beats().empty());
     EXPECT_TRUE(a.onsets().empty());
     EXPECT_EQ(a.bpm(), 0);
