@@ -6,6 +6,7 @@
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 //   --mode NAME                                 with --song or --week: one of the extra modes
+//   --challenge ID [--goal ID]                  a road-map challenge's goal ("first": the start challenge)
 //   --event ID --week N                         week N of that limited event, at the week's own difficulty
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 // With --song the binary prints the play record as one JSON line when the
@@ -32,6 +33,7 @@
 #include "play/game_ui.h"
 #include "play/record/game_play_record.h"
 #include "progress/achievement_run_lines.h"
+#include "scenes/challenge_run.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "two_player_cli.h"
@@ -41,7 +43,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N] [--difficulty easy|normal|hard] "
+    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N | --challenge ID [--goal ID]] [--difficulty easy|normal|hard] "
     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n";
 
 // The extra modes by their command-line names.
@@ -66,6 +68,8 @@ const ModeName* FindMode(const std::string& name) {
 struct GameFlags {
     std::string song;
     std::string event;
+    std::string challenge;
+    std::string goal;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
@@ -82,7 +86,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--event" ||
-            a == "--seed") {
+            a == "--seed" || a == "--challenge" || a == "--goal") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -100,6 +104,10 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
                 flags.seed = static_cast<uint32_t>(seed);
             } else if (a == "--event") {
                 flags.event = v;
+            } else if (a == "--challenge") {
+                flags.challenge = v;
+            } else if (a == "--goal") {
+                flags.goal = v;
             } else if (a == "--mode") {
                 flags.mode = FindMode(v);
                 if (!flags.mode) {
@@ -132,6 +140,15 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     }
     if (!flags.event.empty() && (flags.week < 0 || !flags.song.empty() || flags.mode || difficultyGiven)) {
         error = "--event needs --week, and each event week has its own difficulty and mode";
+        return false;
+    }
+    if (!flags.goal.empty() && flags.challenge.empty()) {
+        error = "--goal needs --challenge";
+        return false;
+    }
+    if (!flags.challenge.empty() &&
+        (!flags.song.empty() || flags.week >= 0 || !flags.event.empty() || flags.mode || difficultyGiven)) {
+        error = "--challenge plays its goal's own song at its own difficulty";
         return false;
     }
     if (!flags.song.empty() && flags.week >= 0) {
@@ -262,7 +279,14 @@ int main(int argc, char** argv) {
     scenes::RegisterAll();
     achievement_run_lines::Install();
     const bool ownStart = flags.mode && (flags.mode->mode == ExtraMode::Shooting || flags.mode->mode == ExtraMode::BallHop);
-    if (ownStart) {
+    if (!flags.challenge.empty()) {
+        if (!scenes::StartChallengePlay(flags.challenge, flags.goal, flags.autoplay, error)) {
+            std::fprintf(stderr, "beatduel: %s\n", error.c_str());
+            std::fputs(kUsage, stderr);
+            engine::Application::Shutdown();
+            return 2;
+        }
+    } else if (ownStart) {
         const bool started = flags.mode->mode == ExtraMode::Shooting ? StartShootingSong(flags, error)
                                                                      : StartBallHopSong(flags, error);
         if (!started) {
@@ -305,5 +329,5 @@ int main(int argc, char** argv) {
     }
     int code = engine::Application::Run();
     engine::Application::Shutdown();
-    return exitCode ? exitCode : code;
+    return exitCode ? exitCode : challenge_run::ExitCode() ? challenge_run::ExitCode() : code;
 }
