@@ -17,6 +17,7 @@
 #include "scenes/challenge_run.h"
 #include "scenes/start_up.h"
 #include "services/coroutiner.h"
+#include "services/game_event_tracker.h"
 #include "services/remote_config.h"
 #include "ui/flow/scene_controller.h"
 #include "ui/kit/scene_loading.h"
@@ -235,8 +236,7 @@ bool StartModePlay(GameMode mode, const std::string& eventId, const std::string&
 
 }  // namespace
 
-bool StartChallengePlay(const std::string& challengeId, const std::string& goalId, bool autoplay,
-                        std::string& error) {
+bool StartChallengeGoal(const std::string& challengeId, const std::string& goalId, std::string& error) {
     const std::shared_ptr<ChallengeRoadMap>& roadMap = ChallengeRoadMap::Shared();
     std::shared_ptr<BaseChallenge> challenge =
         challengeId == "first" ? (roadMap ? roadMap->start : nullptr) : (roadMap ? roadMap->Find(challengeId) : nullptr);
@@ -271,8 +271,17 @@ bool StartChallengePlay(const std::string& challengeId, const std::string& goalI
             return true;
         },
         error, SceneController::SCENE_GAME_CHALLENGE);
-    if (started) challenge_run::Watch(autoplay);
+    if (started)
+        if (const auto& events = GameEventTracker::Instance().challengeEvent)
+            events->OnStartedChallenge(challenge->Id(), goal->id);
     return started;
+}
+
+bool StartChallengePlay(const std::string& challengeId, const std::string& goalId, bool autoplay,
+                        std::string& error) {
+    if (!StartChallengeGoal(challengeId, goalId, error)) return false;
+    challenge_run::Watch(autoplay);
+    return true;
 }
 
 bool StartLumboPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
