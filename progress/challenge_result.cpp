@@ -144,9 +144,9 @@ engine::Object* Screen(engine::Object* parent, const char* name, engine::Text** 
     engine::RectTransform* screen = engine::RectTransform::Create(name, parent);
     screen->Stretch();
     PopupStyle::AddVeil(screen->object());
-    engine::RectTransform* box = PopupStyle::AddBox(screen->object(), {560, 400});
-    *title = PopupStyle::AddTitle(box->object(), 26, 520);
-    *lines = PopupStyle::AddMessage(box->object(), 90, 500);
+    engine::RectTransform* box = PopupStyle::AddBox(screen->object(), {500, 400});
+    *title = PopupStyle::AddTitle(box->object(), 26, 460);
+    *lines = PopupStyle::AddMessage(box->object(), 90, 440);
     (*lines)->fontSize = 22;
     return screen->object();
 }

@@ -24,7 +24,7 @@ void SetupGameChallengeScene() {
     if (GameUI* ui = level->gameUI.get()) {
         engine::Object* hud = ui->object();
         engine::RectTransform* place =
-            UiStyle::Place(hud, "ChallengeGameInformation", UiStyle::Placing::TopLeft({16, 96, 460, 120}));
+            UiStyle::Place(hud, "ChallengeGameInformation", UiStyle::Placing::TopLeft({16, 160, 460, 120}));
         engine::Text* text = UiStyle::AddText(place->object(), "", 20, engine::Color::White(), engine::Alignment::TopLeft);
         text->verticalOverflow = engine::Text::VerticalOverflow::Overflow;
         auto* live = place->object()->AddComponent<ChallengeGameLiveUpdate>();
