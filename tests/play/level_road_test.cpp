@@ -42,7 +42,7 @@
 #include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
-#include "tests/support_game/headless_level_test.h"
+#include "tests/support_game/level_scene_test.h"
 #include "ui/kit/dialog.h"
 
 namespace {
@@ -57,7 +57,7 @@ float MusicTimeOf() {
     return level && level->musicController ? level->musicController->GetCurrentTimePlay() : -1;
 }
 
-class LevelRoadTest : public testing_support::HeadlessLevelTest {
+class LevelRoadTest : public testing_support::LevelSceneTest {
 protected:
     AutoPlay* AddAutoPlay() {
         engine::Object* o = engine::Object::Create("AutoPlay");

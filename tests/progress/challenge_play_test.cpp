@@ -29,7 +29,7 @@
 #include "progress/challenge_play.h"
 #include "progress/challenge_result.h"
 #include "scenes/level_start.h"
-#include "tests/support_game/headless_level_test.h"
+#include "tests/support_game/level_scene_test.h"
 #include "tests/support_game/recording_analytics.h"
 
 namespace {
@@ -39,10 +39,10 @@ constexpr int kMinute = 60 * 60;
 bool Shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 bool Shown(const engine::Handle<engine::Object>& o) { return Shown(o.get()); }
 
-class ChallengePlayTest : public testing_support::HeadlessLevelTest {
+class ChallengePlayTest : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
-        HeadlessLevelTest::SetUp();
+        LevelSceneTest::SetUp();
         engine::AnalyticsSink::Set(std::make_unique<testing_support::RecordingAnalytics>(&designEvents));
     }
     void TearDown() override {
@@ -50,7 +50,7 @@ protected:
         BaseChallenge::PlayingChallenge = nullptr;
         BaseChallenge::PlayingChallengeAchievement = nullptr;
         engine::AnalyticsSink::Set(nullptr);
-        HeadlessLevelTest::TearDown();
+        LevelSceneTest::TearDown();
     }
 
     static ChallengeGameController* Level() { return dynamic_cast<ChallengeGameController*>(GameController::THIS.get()); }
