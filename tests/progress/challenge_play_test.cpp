@@ -1,6 +1,7 @@
 // A challenge goal played in the real GameChallenge scene, headless on the
 // virtual clock with our road map and songs: a goal broken mid-song freezes
-// the level a frame or two after the miss and opens the broken panel; a goal
+// the level a frame or two after the miss and opens the broken panel, whose
+// Enter plays the goal again; a goal
 // met is stored as got over before the win panel reads the store; a song
 // played to its end without the goal shows LOSE and stores nothing; and the
 // live goal text follows the play from before the first note.
@@ -139,6 +140,16 @@ TEST_F(ChallengePlayTest, TheFirstMissOfANoMissGoalFreezesPlayAndOpensTheBrokenP
     EXPECT_EQ(Count("IChallengeEvent:OnChallengeCollected:first-light:clean"), 0);
     EXPECT_EQ(Stored(ChallengeStorage::kGetOverPrefix, "first-light", "clean"), 0);
     EXPECT_EQ(Focused(), "Replay") << "Enter replays";
+
+    // Enter: the same goal again, in a new challenge level that plays from the start.
+    engine::Handle<GameController> broken(level);
+    engine::SimulatedInput::KeyPress(SDLK_RETURN);
+    // The stage's story box comes again before the countdown.
+    ASSERT_TRUE(StepUntil([&] { return Level() && Level() != broken.get() && Level()->isStarted; }, 40 * 60));
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), SceneController::SCENE_GAME_CHALLENGE);
+    EXPECT_FALSE(Level()->isChallengeBroken());
+    EXPECT_EQ(BaseChallenge::PlayingChallengeAchievement, goal);
+    EXPECT_EQ(LiveText(), goal->LiveUpdate(GamePlayRecord()));
 }
 
 TEST_F(ChallengePlayTest, AGoalMetIsStoredBeforeTheWinPanelReadsTheStore) {
