@@ -6,6 +6,7 @@
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 //   --mode NAME                                 with --song or --week: one of the extra modes
+//   --challenge ID [--goal ID]                  a road-map challenge's goal ("first": the start challenge)
 //   --event ID --week N                         week N of that limited event, at the week's own difficulty
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 //   --custom-song FILE                          free play on an audio file of one's own, analysed first
@@ -33,6 +34,7 @@
 #include "play/game_ui.h"
 #include "play/record/game_play_record.h"
 #include "progress/achievement_run_lines.h"
+#include "scenes/challenge_run.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "custom_song_cli.h"
@@ -43,7 +45,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N | --custom-song FILE] "
+    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N | --custom-song FILE | --challenge ID [--goal ID]] "
     "[--difficulty easy|normal|hard] "
     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n";
 
@@ -70,6 +72,8 @@ struct GameFlags {
     std::string song;
     std::string customSong;
     std::string event;
+    std::string challenge;
+    std::string goal;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
@@ -86,7 +90,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--event" ||
-            a == "--seed" || a == "--custom-song") {
+            a == "--seed" || a == "--custom-song" || a == "--challenge" || a == "--goal") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -106,6 +110,10 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
                 flags.seed = static_cast<uint32_t>(seed);
             } else if (a == "--event") {
                 flags.event = v;
+            } else if (a == "--challenge") {
+                flags.challenge = v;
+            } else if (a == "--goal") {
+                flags.goal = v;
             } else if (a == "--mode") {
                 flags.mode = FindMode(v);
                 if (!flags.mode) {
@@ -137,12 +145,23 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         }
     }
     if (!flags.customSong.empty() && (!flags.song.empty() || flags.week >= 0 || flags.mode || difficultyGiven ||
-                                      !flags.event.empty() || flags.autoplayHalf != two_player_cli::Half::Both)) {
-        error = "--custom-song plays the file alone: no --song, --week, --event, --mode, --difficulty or --autoplay=p1|p2";
+                                      !flags.event.empty() || !flags.challenge.empty() ||
+                                      flags.autoplayHalf != two_player_cli::Half::Both)) {
+        error = "--custom-song plays the file alone: no --song, --week, --event, --challenge, --mode, --difficulty or "
+                "--autoplay=p1|p2";
         return false;
     }
     if (!flags.event.empty() && (flags.week < 0 || !flags.song.empty() || flags.mode || difficultyGiven)) {
         error = "--event needs --week, and each event week has its own difficulty and mode";
+        return false;
+    }
+    if (!flags.goal.empty() && flags.challenge.empty()) {
+        error = "--goal needs --challenge";
+        return false;
+    }
+    if (!flags.challenge.empty() &&
+        (!flags.song.empty() || flags.week >= 0 || !flags.event.empty() || flags.mode || difficultyGiven)) {
+        error = "--challenge plays its goal's own song at its own difficulty";
         return false;
     }
     if (!flags.song.empty() && flags.week >= 0) {
@@ -273,7 +292,14 @@ int main(int argc, char** argv) {
     scenes::RegisterAll();
     achievement_run_lines::Install();
     const bool ownStart = flags.mode && (flags.mode->mode == ExtraMode::Shooting || flags.mode->mode == ExtraMode::BallHop);
-    if (ownStart) {
+    if (!flags.challenge.empty()) {
+        if (!scenes::StartChallengePlay(flags.challenge, flags.goal, flags.autoplay, error)) {
+            std::fprintf(stderr, "beatduel: %s\n", error.c_str());
+            std::fputs(kUsage, stderr);
+            engine::Application::Shutdown();
+            return 2;
+        }
+    } else if (ownStart) {
         const bool started = flags.mode->mode == ExtraMode::Shooting ? StartShootingSong(flags, error)
                                                                      : StartBallHopSong(flags, error);
         if (!started) {
@@ -324,5 +350,6 @@ int main(int argc, char** argv) {
     int code = engine::Application::Run();
     engine::Application::Shutdown();
     if (!exitCode) exitCode = custom_song_cli::ExitCode();
+    if (!exitCode) exitCode = challenge_run::ExitCode();
     return exitCode ? exitCode : code;
 }

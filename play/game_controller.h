@@ -390,6 +390,8 @@ protected:
     virtual std::shared_ptr<GamePlayRecord> CreatePlayRecord(const std::string& songId, int week,
                                                              const std::string& weekId, int difficulty);
     virtual void PushFinishedGameActivity();
+    // The level's figures, mode and date into the record (also while it plays, for whoever follows it live).
+    void FillPlayRecord();
     void FinishPlayRecord();
     virtual engine::Task LoadGame(std::shared_ptr<Song> song);
     virtual engine::Task LoadTapArea();
@@ -444,7 +446,6 @@ private:
     void UpdateLaneKeyPoints();
 
     // The play record.
-    void FillPlayRecord();
     void PushLostGameActivity();
     void FinishLevel();
 

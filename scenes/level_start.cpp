@@ -12,9 +12,12 @@
 #include "foundation/session/song_data.h"
 #include "modes/lumbo/lumbo_song_keys.h"
 #include "music/song.h"
+#include "progress/challenge.h"
 #include "progress/event_controller.h"
+#include "scenes/challenge_run.h"
 #include "scenes/start_up.h"
 #include "services/coroutiner.h"
+#include "services/game_event_tracker.h"
 #include "services/remote_config.h"
 #include "ui/flow/scene_controller.h"
 #include "ui/kit/scene_loading.h"
@@ -56,8 +59,9 @@ bool RemoteValuesPending() {
     return remote && remote->isFetching();
 }
 
-bool LoadLevelScene(std::string& error) {
-    const std::string scene = LevelController::GetSceneGameName();
+// The session's level scene unless the start names its own.
+bool LoadLevelScene(std::string& error, const std::string& own = "") {
+    const std::string scene = own.empty() ? LevelController::GetSceneGameName() : own;
     if (engine::SceneManager::LoadSceneNow(scene)) return true;
     error = "the scene " + scene + " could not be loaded";
     return false;
@@ -77,7 +81,7 @@ void FailLater(const std::string& why) {
 
 // The remote values first (a change of them rebuilds the song list and the
 // difficulty), then the session, then the stage's pack when it has one, then the level.
-engine::Task StartWhenReady(SessionSetUp setUp) {
+engine::Task StartWhenReady(SessionSetUp setUp, std::string scene) {
     const double giveUp = engine::Time::realtimeSinceStartup() + kRemoteWaitSeconds;
     co_await engine::WaitUntil(
         [giveUp] { return !RemoteValuesPending() || engine::Time::realtimeSinceStartup() > giveUp; });
@@ -97,20 +101,20 @@ engine::Task StartWhenReady(SessionSetUp setUp) {
             co_return;
         }
     }
-    if (!LoadLevelScene(error)) FailLater(error);
+    if (!LoadLevelScene(error, scene)) FailLater(error);
 }
 
-bool Start(const SessionSetUp& setUp, std::string& error) {
+bool Start(const SessionSetUp& setUp, std::string& error, const std::string& scene = "") {
     startFailure.clear();
     LevelController* session = Session(error);
     // Checked at once with the values at hand, so a wrong flag is told before anything runs.
     if (!session || !setUp(*session, error)) return false;
     const std::shared_ptr<Song> song = session->GetCurrentSong();
     if (RemoteValuesPending() || (song && !song->isIncludeInBuild)) {
-        Coroutiner::Start(StartWhenReady(setUp));
+        Coroutiner::Start(StartWhenReady(setUp, scene));
         return true;
     }
-    return LoadLevelScene(error);
+    return LoadLevelScene(error, scene);
 }
 
 }  // namespace
@@ -231,6 +235,54 @@ bool StartModePlay(GameMode mode, const std::string& eventId, const std::string&
 }
 
 }  // namespace
+
+bool StartChallengeGoal(const std::string& challengeId, const std::string& goalId, std::string& error) {
+    const std::shared_ptr<ChallengeRoadMap>& roadMap = ChallengeRoadMap::Shared();
+    std::shared_ptr<BaseChallenge> challenge =
+        challengeId == "first" ? (roadMap ? roadMap->start : nullptr) : (roadMap ? roadMap->Find(challengeId) : nullptr);
+    if (!challenge) {
+        error = "no challenge '" + challengeId + "' on the road map (" + ChallengeRoadMap::kFile + ")";
+        return false;
+    }
+    BaseChallenge::GoalPtr goal;
+    for (const BaseChallenge::GoalPtr& g : challenge->ChallengeAchievements())
+        if (g && (goalId.empty() || g->id == goalId)) {
+            goal = g;
+            break;
+        }
+    if (!goal) {
+        error = "the challenge " + challenge->Id() + " has no goal" + (goalId.empty() ? "" : " '" + goalId + "'");
+        return false;
+    }
+    challenge->SetPlaying(challenge, goal);
+    const bool started = Start(
+        [goal](LevelController& session, std::string& why) {
+            session.gameMode = GameMode::Challenge;
+            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
+            session.UpdateListSong();
+            const std::string songId = goal->SongId();
+            if (!session.GetSong(songId)) {
+                why = "no song '" + songId + "' in the catalogue for the goal " + goal->id;
+                return false;
+            }
+            session.isSwapCharacter = false;
+            session.StartGame(GameMode::Challenge, songId, false);
+            session.gameDifficultMode = goal->GetDifficultMode();
+            return true;
+        },
+        error, SceneController::SCENE_GAME_CHALLENGE);
+    if (started)
+        if (const auto& events = GameEventTracker::Instance().challengeEvent)
+            events->OnStartedChallenge(challenge->Id(), goal->id);
+    return started;
+}
+
+bool StartChallengePlay(const std::string& challengeId, const std::string& goalId, bool autoplay,
+                        std::string& error) {
+    if (!StartChallengeGoal(challengeId, goalId, error)) return false;
+    challenge_run::Watch(autoplay);
+    return true;
+}
 
 bool StartLumboPlay(const std::string& songId, DifficultMode difficulty, std::string& error) {
     return StartModePlay(GameMode::LumboFreePlay, lumbo_song::kEventId, songId, difficulty, error);

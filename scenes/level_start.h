@@ -36,6 +36,17 @@ bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error,
 // once when there are none to take).
 bool StartEventWeek(const std::string& eventId, int week, bool claimRewards, std::string& error);
 
+// A challenge goal of the road map ("first": its start challenge; an empty goalId: the
+// challenge's first goal) in "GameChallenge", the session set as the goal popup sets it: the
+// goal made the one played, its song at its difficulty in challenge mode. False, with the
+// reason, for a challenge or goal the road map does not have.
+bool StartChallengeGoal(const std::string& challengeId, const std::string& goalId, std::string& error);
+
+// StartChallengeGoal for a command-line run, which prints the play record and one
+// {"challenge":...} line once the goal is passed, failed or broken, then ends.
+// autoplay: every note touched on time; else none is.
+bool StartChallengePlay(const std::string& challengeId, const std::string& goalId, bool autoplay, std::string& error);
+
 // Why a start that went on waiting could not bring its level in (its pack
 // would not install...); empty while it goes well.
 const std::string& LevelStartFailure();

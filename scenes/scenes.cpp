@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "scenes/coming_soon_scene.h"
 #include "scenes/event_scene.h"
+#include "scenes/game_challenge_scene.h"
 #include "scenes/game_lumbo_scene.h"
 #include "scenes/game_note_up_scene.h"
 #include "scenes/game_scene.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_GAME_TWO_DRAVIK, SetupTwoDravikGameScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK, SetupTwoDravikLevelSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_NOTE_UP, SetupGameNoteUpScene);
+    engine::SceneManager::Register(SceneController::SCENE_GAME_CHALLENGE, SetupGameChallengeScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_SHOTTING_GAME, SetupGameShottingScene);
     engine::SceneManager::Register(SceneController::SCENE_GAME_LUMBO, SetupGameLumboScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
