@@ -82,12 +82,17 @@ void AllModLoader::SwitchToNextMap() {
 
 namespace {
 
-// The song's own stage steps aside: its pictures and singers, not its story.
+// The song's own stage steps aside: its pictures, not its story.
 void HideStageLook(MapData* record) {
     for (engine::Object* child : record->object()->children()) {
         if (child->GetComponent<engine::Animator>() || child->GetComponent<AnimationScript>()) continue;
-        if (child->GetComponent<engine::SpriteRenderer>() || child->GetComponent<Character>()) child->SetActive(false);
+        if (child->GetComponent<engine::SpriteRenderer>() && !child->GetComponent<Character>()) child->SetActive(false);
     }
+}
+
+// A singer whose role went to another leaves the stage.
+void StepAside(const engine::Handle<Character>& before, const engine::Handle<Character>& now) {
+    if (Character* old = before.get(); old && old != now.get()) old->object()->SetActive(false);
 }
 
 }  // namespace
@@ -103,9 +108,13 @@ void AllModLoader::SetCurrentMap() {
     if (!incoming) return;
     HideStageLook(record);
     map->SetActive(true);
+    const engine::Handle<Character> my = record->myPlayer, op = record->opPlayer, friendly = record->girlFriendPlayer;
     if (incoming->myPlayer) record->myPlayer = incoming->myPlayer;
     if (incoming->opPlayer) record->opPlayer = incoming->opPlayer;
     record->girlFriendPlayer = incoming->girlFriendPlayer;
+    StepAside(my, record->myPlayer);
+    StepAside(op, record->opPlayer);
+    StepAside(friendly, record->girlFriendPlayer);
     if (incoming->textScoreBonusEffect) record->textScoreBonusEffect = incoming->textScoreBonusEffect;
     record->tapEffect = incoming->tapEffect;
     record->animCustomGameOver = incoming->animCustomGameOver;

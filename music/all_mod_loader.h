@@ -20,7 +20,7 @@
 struct TimingMap {
     float time = 0;
     std::string mapId;                   // under "maps/"
-    engine::Handle<engine::Object> map;  // the loaded, hidden copy; absent until loaded
+    engine::Handle<engine::Object> map{};  // the loaded, hidden copy; absent until loaded
     void SetMap(engine::Object* object) { map = object; }
 };
 

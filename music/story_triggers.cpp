@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/object.h"
+#include "engine/log/log.h"
 #include "foundation/random_util.h"
 #include "foundation/record_reader.h"
 #include "music/level_stage.h"
@@ -35,6 +37,11 @@ float AnimationScript::Length() const {
     float length = duration;
     for (const AnimationCall& c : calls) length = std::max(length, c.at);
     return length;
+}
+
+void LogicTrigger::Trigger() {
+    engine::Log::Info("Logic trigger " + object()->name());
+    Run(onTriggered);
 }
 
 void LogicTrigger::Run(const std::vector<AnimationCall>& list) {

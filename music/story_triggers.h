@@ -45,7 +45,8 @@ class LogicTrigger : public engine::Cloneable<LogicTrigger, DoTrigger> {
 public:
     std::vector<AnimationCall> onTriggered, onStarted, onShown, onHidden, onDestroyed;
 
-    void Trigger() override { Run(onTriggered); }
+    // Logs "Logic trigger " and its object's name, then runs onTriggered.
+    void Trigger() override;
     void Start() override { Run(onStarted); }
     void OnEnable() override { Run(onShown); }
     void OnDisable() override { Run(onHidden); }

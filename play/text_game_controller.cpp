@@ -50,11 +50,15 @@ TextGameController* TextGameController::Create(engine::Object* parent, const std
         engine::Log::Warning("No word puzzle rows at " + std::string(kFolder) + id + ".json");
         return nullptr;
     }
+    return CreateFromText(parent, *text);
+}
+
+TextGameController* TextGameController::CreateFromText(engine::Object* parent, const std::string& text) {
     engine::Canvas* canvas = engine::Canvas::Create("TextGameCanvas", kCanvasOrder);
     canvas->object()->AddComponent<CanvasScaleMatchModifier>()->referenceSize = {540, 960};
     if (parent) canvas->object()->SetParent(parent, false);
     auto* puzzle = canvas->object()->AddComponent<TextGameController>();
-    if (!puzzle->Read(*text)) engine::Log::Warning("Word puzzle rows " + *path + " are not a record: the fallback word");
+    if (!puzzle->Read(text)) engine::Log::Warning("Word puzzle rows are not a record: the fallback word");
     puzzle->Build();
     return puzzle;
 }
@@ -131,6 +135,8 @@ void TextGameController::OnDestroy() {
 
 void TextGameController::Update() {
     if (!IsShowing()) return;
+    // The pause panel's keys are not answers.
+    if (const GameController* level = GameController::THIS.get(); level && level->gameState == GameState::PAUSE) return;
     for (char c = 'a'; c <= 'z'; ++c) {
         const SDL_Keycode key = static_cast<SDL_Keycode>(c);
         if (engine::LaneKeys::LaneOf(key) >= 0 || !engine::Input::GetKeyDown(key)) continue;
@@ -270,7 +276,7 @@ bool TextGameController::IsShowing() const {
 std::string TextGameController::SlotText(int k) const {
     if (k < 0 || k >= static_cast<int>(slots_.size())) return {};
     const engine::Object* s = slots_[k].get();
-    if (!s || !s->activeSelf()) return {};
+    if (!s || !s->activeInHierarchy()) return {};
     const engine::Object* c = covers_[k].get();
     if (c && c->activeSelf()) return "_";
     const engine::Text* t = slotLetters_[k].get();
@@ -280,7 +286,7 @@ std::string TextGameController::SlotText(int k) const {
 std::string TextGameController::ButtonLetters() const {
     std::string out;
     for (const auto& h : buttons_)
-        if (const OnTapSprite* b = h.get(); b && b->object()->activeSelf()) out += b->letter;
+        if (const OnTapSprite* b = h.get(); b && b->object()->activeInHierarchy()) out += b->letter;
     return out;
 }
 

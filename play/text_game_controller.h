@@ -68,6 +68,8 @@ public:
 
     // The puzzle under the level's canvas (parent), its rows from "textgame/<id>.json"; null when unreadable.
     static TextGameController* Create(engine::Object* parent, const std::string& id);
+    // The same from a record's text (unreadable: no rows, so the fallback word).
+    static TextGameController* CreateFromText(engine::Object* parent, const std::string& text);
     // Rows and outcome lists from a record's text; false when it is not one.
     bool Read(const std::string& text);
 
@@ -85,9 +87,9 @@ public:
     void HandleTimeUp();
 
     bool IsShowing() const;
-    // What slot k shows: its letter once found, "_" while covered; empty when hidden.
+    // What slot k shows: its letter once found, "_" while covered; empty when hidden or closed.
     std::string SlotText(int k) const;
-    // The letters on the buttons still shown, in button order.
+    // The letters on the buttons on screen, in button order.
     std::string ButtonLetters() const;
 
 private:
