@@ -45,10 +45,11 @@ inline GameRun RunGameCaptured(const std::vector<std::string>& args, const std::
     return run;
 }
 
-// The play records a run printed, one a line; any other line fails the test.
+// The play records a run printed, one a line; any other line but what the run collected fails the test.
 inline std::vector<engine::Json> PlayRecords(const GameRun& run) {
     std::vector<engine::Json> records;
     for (const std::string& line : run.lines) {
+        if (line.rfind("{\"achievement\":", 0) == 0) continue;
         if (line.rfind("{\"play_record\":", 0) == 0) records.push_back(engine::Json::parse(line)["play_record"]);
         else ADD_FAILURE() << "not a play record: " << line;
     }
