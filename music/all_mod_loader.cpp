@@ -59,7 +59,7 @@ void AllModLoader::LoadMaps() {
 
 void AllModLoader::Update() {
     LevelStage* level = LevelStage::Current();
-    MusicController* music = level ? level->StageMusic() : nullptr;
+    MusicController* music = level && level->PlaysStory() ? level->StageMusic() : nullptr;
     const TimingMap* next = GetNextMap();
     if (!music || !next || isSwitching || !isLoadMapDone) return;
     if (music->GetCurrentTimePlay() > next->time) SwitchToNextMap();

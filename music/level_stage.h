@@ -73,6 +73,8 @@ public:
     virtual engine::Object* StageBackground() { return nullptr; }
     // The stage's singers and beat-moved parts join or leave the song's beat.
     virtual void ListenToStageBeat(MapData* /*map*/, bool /*listen*/) {}
+    // Whether the stage's scripted story acts in this level (not in a duel of two people).
+    virtual bool PlaysStory() const { return true; }
     // A stage's scripted call of the level's animation tool, by name with one argument as text.
     virtual void CallAnimationTool(const std::string& /*op*/, const std::string& /*arg*/) {}
 

@@ -55,7 +55,7 @@ void TimeMusicTrigger::OnCloned(const engine::CloneMap& map) {
 void TimeMusicTrigger::Update() {
     if (isTriggered) return;
     LevelStage* level = LevelStage::Current();
-    MusicController* music = level ? level->StageMusic() : nullptr;
+    MusicController* music = level && level->PlaysStory() ? level->StageMusic() : nullptr;
     if (music) Step(music->GetCurrentTimePlay());
 }
 

@@ -368,6 +368,8 @@ public:
     std::optional<engine::Color> NormalColor() const override { return normalColor; }
     // Runs the named operation of AnimationTool on this level.
     void CallAnimationTool(const std::string& op, const std::string& arg) override;
+    // A duel is two people's: the stage's story stays out of it.
+    bool PlaysStory() const override { return !isTwoDravikMode; }
     engine::Object* StageBackground() override { return background.get(); }
     void ListenToStageBeat(MapData* map, bool listen) override {
         if (listen) AddTick(map);

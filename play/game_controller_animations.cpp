@@ -227,4 +227,6 @@ void GameController::HoldAnimations(bool hold) {
     }
 }
 
-void GameController::CallAnimationTool(const std::string& op, const std::string& arg) { AnimationTool(this).Call(op, arg); }
+void GameController::CallAnimationTool(const std::string& op, const std::string& arg) {
+    if (PlaysStory()) AnimationTool(this).Call(op, arg);
+}

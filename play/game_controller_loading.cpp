@@ -214,7 +214,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     co_await LoadTapArea();
     if (loadFailed_) co_return;
 
-    if (MapData* switching = mapData.get(); switching && switching->allModLoader) {
+    if (MapData* switching = mapData.get(); switching && switching->allModLoader && PlaysStory()) {
         engine::Handle<AllModLoader> loader = switching->allModLoader;
         co_await engine::WaitUntil([loader] { return !loader || loader->isLoadMapDone; });
         if (AllModLoader* l = loader.get()) l->SetCurrentMap();
@@ -232,7 +232,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
         bar->Reset(stage);
     }
     LoadCustomTimeBar();
-    if (stage && !stage->textGame.empty()) TextGameController::Create(nullptr, stage->textGame);
+    if (stage && !stage->textGame.empty() && PlaysStory()) TextGameController::Create(nullptr, stage->textGame);
 
     if (Vorn::EventHandler* events = Vorn::EventHandler::ins.get())
         if (DataEventHandler* data = DataEventHandler::ins.get()) events->AppendNoteEventListener(data->listNoteEvents);

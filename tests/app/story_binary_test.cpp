@@ -81,4 +81,12 @@ TEST(StoryBinary, WeekFivePlaysItsScriptedMomentsAndStillWinsEverySong) {
     }
 }
 
+TEST(StoryBinary, ADuelOnAStoryStageLeavesTheStoryOut) {
+    const GameRun run = RunGameCaptured(
+        {"--headless", "--autoplay", "--mode", "two-player", "--song", "week5-sunflower-stomp"});
+    ASSERT_EQ(run.code, 0);
+    for (const char* line : {"Animation tool: ", "Logic trigger ", "Text game: ", "All mod load map "})
+        EXPECT_EQ(Count(run.log, line), 0u) << line;
+}
+
 }  // namespace
