@@ -3,10 +3,12 @@
 // them. The level controller lives above this layer and answers to it; the
 // music side finds the level now playing through Current().
 #include <optional>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 
 class BeatTickEvent;
 class Character;
@@ -67,6 +69,14 @@ public:
     // The opponent's tint while corrupted and after; none keeps its own.
     virtual std::optional<engine::Color> CorruptedColor() const = 0;
     virtual std::optional<engine::Color> NormalColor() const = 0;
+    // What the stage sits under, for stages that take over mid-song; none by default.
+    virtual engine::Object* StageBackground() { return nullptr; }
+    // The stage's singers and beat-moved parts join or leave the song's beat.
+    virtual void ListenToStageBeat(MapData* /*map*/, bool /*listen*/) {}
+    // Whether the stage's scripted story acts in this level (not in a duel of two people).
+    virtual bool PlaysStory() const { return true; }
+    // A stage's scripted call of the level's animation tool, by name with one argument as text.
+    virtual void CallAnimationTool(const std::string& /*op*/, const std::string& /*arg*/) {}
 
 protected:
     // The level calls these as it starts and as it goes.

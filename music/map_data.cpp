@@ -5,6 +5,7 @@
 
 #include "engine/log/log.h"
 #include "foundation/level_choices.h"
+#include "music/all_mod_loader.h"
 #include "music/audio/audio_manager2.h"
 #include "music/character.h"
 #include "music/level_stage.h"
@@ -87,6 +88,8 @@ MapData::MapData(const MapData& other)
       healthBarCustom(other.healthBarCustom),
       timeBarCustom(other.timeBarCustom),
       isCorrupted(other.isCorrupted),
+      textGame(other.textGame),
+      allModLoader(other.allModLoader),
       noteMappingData(other.noteMappingData),
       rulesSaved_(other.rulesSaved_),
       authoredEnemyDamage_(other.authoredEnemyDamage_),
@@ -100,6 +103,7 @@ void MapData::OnCloned(const engine::CloneMap& map) {
     MapHandles(map, opPlayers);
     MapHandles(map, girlFriendPlayers);
     textScoreBonusEffect = map.Map(textScoreBonusEffect);
+    allModLoader = map.Map(allModLoader);
     MapHandles(map, listStartAnimation);
     MapHandles(map, listEndAnimation);
     MapHandles(map, listLoseAnimation);

@@ -45,12 +45,16 @@
 //     "eventChart": "Level/song-events-v1.json",    event charts read by the stage's DataEventHandler
 //     "eventJsonV2": "Level/song-events.json",      (first and second version)
 //     "isConvertEventV1ToV2": false,
-//     "noteEvents": [{"eventName": "Add Camera Zoom", "eventData1": "0.015", "eventData2": "0.03"}]
+//     "noteEvents": [{"eventName": "Add Camera Zoom", "eventData1": "0.015", "eventData2": "0.03"}],
+//     "timeTriggers": [],                    timed story moments (music/story_triggers.h)
+//     "textGame": "week5",                   the word puzzle's rows (play/text_game_controller.h)
+//     "allModLoader": {"listMapId": [{"time": 0, "mapId": "week5-seedling"}], "mapPoolSize": 5}
+//                                            stages that take over at song times (music/all_mod_loader.h)
 //   }
 //
-// An entry of the three animation lists is one of four kinds, by the member it has (played in
+// An entry of the three animation lists is one of five kinds, by the member it has (played in
 // this order of test): "animator" (a controller played for its first clip's length, shown with
-// its "picture"); "dialog" (the stage's story box: {"dialogTextId", "autoRun", "isRandomText"},
+// its "picture"); "script" (animation tool calls at times, music/story_triggers.h); "dialog" (the stage's story box: {"dialogTextId", "autoRun", "isRandomText"},
 // all optional; without a text id it reads "maps/" + the song's id + "Dialogue", the format in
 // ui/kit/dialog.h); "videoSitePlayer" ({"videoId"}: a video of the video site); "videoClip" (a clip
 // path for the engine's video player, the format in engine/services/still_video_decoder.h).
@@ -75,6 +79,7 @@
 #include "engine/core/object.h"
 #include "engine/task/task.h"
 
+class AllModLoader;
 class Character;
 class NoteMappingData;
 
@@ -129,6 +134,10 @@ public:
     engine::Handle<engine::Object> healthBarCustom;
     engine::Handle<engine::Object> timeBarCustom;
     bool isCorrupted = false;
+    // The word puzzle's rows ("textgame/<id>.json") when the stage's story plays one; empty for none.
+    std::string textGame;
+    // The stages that take over at song times; none for most stages.
+    engine::Handle<AllModLoader> allModLoader;
     // The stage's rewrites of chart notes and its templates for tagged notes; none for most stages.
     std::shared_ptr<NoteMappingData> noteMappingData;
 

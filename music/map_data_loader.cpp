@@ -11,11 +11,13 @@
 #include "engine/services/video_clip_player.h"
 #include "foundation/record_reader.h"
 #include "foundation/resource_utils.h"
+#include "music/all_mod_loader.h"
 #include "music/character.h"
 #include "music/character_loader.h"
 #include "music/data_event_handler.h"
 #include "music/in_game_animation_control.h"
 #include "music/map_data.h"
+#include "music/story_triggers.h"
 #include "music/video_site_video_player.h"
 #include "play/skin/note_theme_data.h"
 #include "ui/kit/dialog.h"
@@ -83,6 +85,8 @@ public:
         Video();
         Rules();
         Events();
+        TimeTriggers();
+        ModLoader();
     }
     RecordReader& reader() { return r_; }
 
@@ -273,6 +277,109 @@ private:
         return dialog->object();
     }
 
+    // A call list; bad calls are left out and named.
+    std::vector<AnimationCall> Calls(const engine::Json* list, const std::string& where) {
+        if (!list) return {};
+        if (!list->is_array()) {
+            r_.MarkBad(where);
+            return {};
+        }
+        std::vector<size_t> bad;
+        std::vector<AnimationCall> calls = ReadAnimationCalls(*list, &bad);
+        for (size_t i : bad) r_.MarkBad(where + "[" + std::to_string(i) + "]");
+        return calls;
+    }
+
+    engine::Object* ScriptObject(const engine::Json& entry, const std::string& where) {
+        const engine::Json& options = entry["script"];
+        if (!options.is_object()) {
+            r_.MarkBad(where + ".script");
+            return nullptr;
+        }
+        const std::string name = Text(entry, "name");
+        engine::Object* o = engine::Object::Create(name.empty() ? where : name, root_);
+        o->SetActive(false);
+        auto* script = o->AddComponent<AnimationScript>();
+        RecordReader r(options);
+        r.Read("duration", script->duration);
+        if (!r.ok()) r_.MarkBad(where + ".script." + r.BadMembers());
+        auto it = options.find("calls");
+        script->calls = Calls(it == options.end() ? nullptr : &*it, where + ".script.calls");
+        return o;
+    }
+
+    void ModLoader() {
+        const engine::Json* entry = r_.Get("allModLoader");
+        if (!entry) return;
+        if (!entry->is_object()) return r_.MarkBad("allModLoader");
+        auto* loader = root_->AddComponent<AllModLoader>();
+        RecordReader r(*entry);
+        r.Read("mapPoolSize", loader->mapPoolSize);
+        if (!r.ok()) r_.MarkBad("allModLoader." + r.BadMembers());
+        if (auto list = entry->find("listMapId"); list != entry->end() && list->is_array()) {
+            for (size_t i = 0; i < list->size(); ++i) {
+                TimingMap timing;
+                RecordReader m((*list)[i]);
+                m.Read("time", timing.time);
+                m.Read("mapId", timing.mapId);
+                if (!(*list)[i].is_object() || !m.ok() || (!timing.mapId.empty() && !engine::Resources::IsValidId(timing.mapId)))
+                    r_.MarkBad("allModLoader.listMapId[" + std::to_string(i) + "]");
+                else loader->listMapId.push_back(std::move(timing));
+            }
+        } else if (list != entry->end()) {
+            r_.MarkBad("allModLoader.listMapId");
+        }
+        map_->allModLoader = loader;
+    }
+
+    // The stage's timed triggers, each an object of its own with its logic triggers below it.
+    void TimeTriggers() {
+        const engine::Json* list = r_.Get("timeTriggers");
+        if (!list) return;
+        if (!list->is_array()) return r_.MarkBad("timeTriggers");
+        for (size_t i = 0; i < list->size(); ++i) {
+            const engine::Json& entry = (*list)[i];
+            const std::string where = "timeTriggers[" + std::to_string(i) + "]";
+            if (!entry.is_object()) {
+                r_.MarkBad(where);
+                continue;
+            }
+            const std::string name = Text(entry, "name");
+            engine::Object* o = engine::Object::Create(name.empty() ? where : name, root_);
+            auto* timed = o->AddComponent<TimeMusicTrigger>();
+            RecordReader r(entry);
+            r.Read("timeTrigger", timed->timeTrigger);
+            r.Read("numTriggerRandom", timed->numTriggerRandom);
+            if (!r.ok()) r_.MarkBad(where + "." + r.BadMembers());
+            auto triggers = entry.find("listTrigger");
+            if (triggers == entry.end()) continue;
+            if (!triggers->is_array()) {
+                r_.MarkBad(where + ".listTrigger");
+                continue;
+            }
+            for (size_t k = 0; k < triggers->size(); ++k) {
+                const engine::Json& t = (*triggers)[k];
+                const std::string at = where + ".listTrigger[" + std::to_string(k) + "]";
+                if (!t.is_object()) {
+                    r_.MarkBad(at);
+                    continue;
+                }
+                const std::string tName = Text(t, "name");
+                auto* logic = engine::Object::Create(tName.empty() ? at : tName, o)->AddComponent<LogicTrigger>();
+                auto calls = [&](const char* key) {
+                    auto it = t.find(key);
+                    return Calls(it == t.end() ? nullptr : &*it, at + "." + key);
+                };
+                logic->onTriggered = calls("onTriggered");
+                logic->onStarted = calls("onStarted");
+                logic->onShown = calls("onShown");
+                logic->onHidden = calls("onHidden");
+                logic->onDestroyed = calls("onDestroyed");
+                timed->listTrigger.push_back(logic);
+            }
+        }
+    }
+
     // One object of the opening, ending or losing list, hidden until the level plays it; what
     // it is comes from its members (the kinds in map_data.h).
     engine::Object* SequenceObject(const engine::Json& entry, const std::string& where) {
@@ -286,6 +393,8 @@ private:
             o = animator ? animator->object() : nullptr;
         } else if (entry.contains("dialog")) {
             o = DialogObject(entry, where);
+        } else if (entry.contains("script")) {
+            o = ScriptObject(entry, where);
         } else {
             const std::string name = Text(entry, "name");
             o = engine::Object::Create(name.empty() ? where : name, root_);
@@ -401,6 +510,11 @@ private:
         r_.Read("isAllowChangeCharacter", map_->isAllowChangeCharacter);
         r_.Read("isAllowSwapPosition", map_->isAllowSwapPosition);
         r_.Read("isCorrupted", map_->isCorrupted);
+        r_.Read("textGame", map_->textGame);
+        if (!map_->textGame.empty() && !engine::Resources::IsValidId(map_->textGame)) {
+            map_->textGame.clear();
+            r_.MarkBad("textGame");
+        }
         r_.Read("shakeOnHit", map_->shakeOnHit);
     }
 

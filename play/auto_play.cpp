@@ -1,6 +1,7 @@
 #include "play/auto_play.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/input/simulated_input.h"
 #include "engine/render/camera.h"
@@ -8,6 +9,7 @@
 #include "play/box_base.h"
 #include "play/game_controller.h"
 #include "play/game_ui.h"
+#include "play/text_game_controller.h"
 #include "play/vorn_game_result.h"
 #include "ui/kit/dialog.h"
 
@@ -15,6 +17,21 @@ int AutoPlay::NextFinger() {
     // Screen fingers 1 to 99; each note its own, so notes close together never wait for each other.
     finger_ = finger_ % 90 + 1;
     return finger_;
+}
+
+void AutoPlay::AnswerPuzzle() {
+    TextGameController* puzzle = TextGameController::ins.get();
+    if (!puzzle || !puzzle->IsShowing() || puzzle->filledCount >= static_cast<int>(puzzle->answer.size())) {
+        nextLetterAt_ = 0;
+        return;
+    }
+    // A letter every so often, typed as a desktop player would.
+    const double now = engine::Time::frameRealtime();
+    if (nextLetterAt_ == 0) nextLetterAt_ = now + kLetterSeconds;
+    if (now < nextLetterAt_) return;
+    nextLetterAt_ = now + kLetterSeconds;
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(puzzle->answer[puzzle->filledCount])));
+    engine::SimulatedInput::KeyPress(static_cast<SDL_Keycode>(letter), engine::SimulatedInput::kNow, 0.02);
 }
 
 void AutoPlay::PressResultNext(GameController* level) {
@@ -47,6 +64,7 @@ void AutoPlay::Update() {
         scheduled_.clear();
         return;
     }
+    AnswerPuzzle();
     engine::Camera* camera = level->mainCamera ? level->mainCamera.get() : engine::Camera::main();
     const float speed = level->boxSpeed * engine::Time::timeScale();
     if (!camera || speed <= 0) return;

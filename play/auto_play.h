@@ -4,7 +4,8 @@
 // note on the note's lane at the tap line), and long notes are held until
 // their tail arrives. Headless runs and tests use it to play real levels to
 // their end; with it off the notes go by untouched. It may also press the
-// result screen's next button, so a run goes on through a story week.
+// result screen's next button, so a run goes on through a story week, and
+// types the word puzzle's letters while one is up.
 #include <functional>
 #include <unordered_set>
 
@@ -35,6 +36,10 @@ public:
 private:
     int NextFinger();
     void PressResultNext(GameController* level);
+    // Types the word puzzle's next letter now and then while one is up.
+    void AnswerPuzzle();
+    static constexpr double kLetterSeconds = 0.4;
+    double nextLetterAt_ = 0;
     engine::Handle<GameController> level_;  // the level the booked ids belong to
     bool nextPressed_ = false;
     std::unordered_set<int> scheduled_;  // box ids already booked

@@ -87,6 +87,8 @@ struct Change;
 }
 
 class GameController : public SceneController, public LevelStage {
+    friend class AnimationTool;
+
 public:
     using BoxEventHandler = engine::UiEvent<BoxBase*>;
 
@@ -364,6 +366,15 @@ public:
     void ShowCorruptedScreen(bool shown) override;
     std::optional<engine::Color> CorruptedColor() const override { return corruptedColor; }
     std::optional<engine::Color> NormalColor() const override { return normalColor; }
+    // Runs the named operation of AnimationTool on this level.
+    void CallAnimationTool(const std::string& op, const std::string& arg) override;
+    // A duel is two people's: the stage's story stays out of it.
+    bool PlaysStory() const override { return !isTwoDravikMode; }
+    engine::Object* StageBackground() override { return background.get(); }
+    void ListenToStageBeat(MapData* map, bool listen) override {
+        if (listen) AddTick(map);
+        else RemoveTick(map);
+    }
 
 protected:
     // ---- What the modes read and replace ----

@@ -13,7 +13,9 @@
 #include "music/audio/audio_manager2.h"
 #include "music/in_game_animation_control.h"
 #include "music/map_data.h"
+#include "music/story_triggers.h"
 #include "music/video_site_video_player.h"
+#include "play/animation_tool.h"
 #include "play/game_ui.h"
 #include "services/ads/ads_manager.h"
 #include "ui/kit/dialog.h"
@@ -43,6 +45,21 @@ engine::Task GameController::RunAnimation(engine::Object* animation) {
         // A stopped state would wait for ever: it plays at speed 1.
         const float speed = animator->speed() > 0 ? animator->speed() : 1.0f;
         co_await engine::WaitSeconds(animator->clipLength() / speed);
+        if (engine::Object* o = target.get()) o->SetActive(false);
+        co_return;
+    }
+    if (auto* script = animation->GetComponent<AnimationScript>()) {
+        animation->SetActive(true);
+        const std::vector<AnimationCall> calls = script->calls;
+        const float length = script->Length();
+        float elapsed = 0;
+        for (const AnimationCall& call : calls) {
+            if (call.at > elapsed) co_await engine::WaitSeconds(call.at - elapsed);
+            elapsed = std::max(elapsed, call.at);
+            if (!target) co_return;
+            CallAnimationTool(call.op, call.arg);
+        }
+        if (length > elapsed) co_await engine::WaitSeconds(length - elapsed);
         if (engine::Object* o = target.get()) o->SetActive(false);
         co_return;
     }
@@ -208,4 +225,8 @@ void GameController::HoldAnimations(bool hold) {
     } else {
         engine::Time::SetTimeScale(heldTimeScale_);
     }
+}
+
+void GameController::CallAnimationTool(const std::string& op, const std::string& arg) {
+    if (PlaysStory()) AnimationTool(this).Call(op, arg);
 }

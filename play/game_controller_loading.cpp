@@ -17,6 +17,7 @@
 #include "foundation/game_constants.h"
 #include "foundation/session/asset_delivery_download.h"
 #include "foundation/session/level_controller.h"
+#include "music/all_mod_loader.h"
 #include "music/character.h"
 #include "music/character_loader.h"
 #include "music/data_event_handler.h"
@@ -27,6 +28,7 @@
 #include "music/song.h"
 #include "play/game_controller_detail.h"
 #include "play/health_bar.h"
+#include "play/text_game_controller.h"
 #include "play/text_score_bonus_effect.h"
 #include "ui/kit/common_popup.h"
 #include "play/scene_motion.h"
@@ -212,6 +214,12 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
     co_await LoadTapArea();
     if (loadFailed_) co_return;
 
+    if (MapData* switching = mapData.get(); switching && switching->allModLoader && PlaysStory()) {
+        engine::Handle<AllModLoader> loader = switching->allModLoader;
+        co_await engine::WaitUntil([loader] { return !loader || loader->isLoadMapDone; });
+        if (AllModLoader* l = loader.get()) l->SetCurrentMap();
+    }
+
     MapData* stage = mapData.get();
     AddTick(stage);
     LoadCustomHealthBar(stage);
@@ -224,6 +232,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
         bar->Reset(stage);
     }
     LoadCustomTimeBar();
+    if (stage && !stage->textGame.empty() && PlaysStory()) TextGameController::Create(nullptr, stage->textGame);
 
     if (Vorn::EventHandler* events = Vorn::EventHandler::ins.get())
         if (DataEventHandler* data = DataEventHandler::ins.get()) events->AppendNoteEventListener(data->listNoteEvents);

@@ -2,7 +2,9 @@
 #include "play/game_controller.h"
 
 #include "music/data_event_handler.h"
+#include "music/map_data.h"
 #include "music/music_controller.h"
+#include "music/story_triggers.h"
 #include "play/game_ui.h"
 #include "services/ads/ads_manager.h"
 
@@ -61,6 +63,9 @@ void GameController::SkipTime(float seconds) {
     generationTime += travel;
     music->SkipNoteToTime(target);
     if (DataEventHandler* events = DataEventHandler::ins.get()) events->SkipEventToTime(target);
+    // The story moments skipped over stay skipped.
+    if (MapData* stage = mapData.get())
+        for (TimeMusicTrigger* timed : stage->object()->GetComponentsInChildren<TimeMusicTrigger>(true)) timed->SkipAll(target);
 }
 
 void GameController::DebugSkipTimeStatic(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 // The game binary as the tests run it, and the pixels of the pictures it writes.
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
@@ -42,6 +43,17 @@ inline GameRun RunGameCaptured(const std::vector<std::string>& args, const std::
         run.log = text.str();
     }
     return run;
+}
+
+// The play records a run printed, one a line; any other line but what the run collected fails the test.
+inline std::vector<engine::Json> PlayRecords(const GameRun& run) {
+    std::vector<engine::Json> records;
+    for (const std::string& line : run.lines) {
+        if (line.rfind("{\"achievement\":", 0) == 0) continue;
+        if (line.rfind("{\"play_record\":", 0) == 0) records.push_back(engine::Json::parse(line)["play_record"]);
+        else ADD_FAILURE() << "not a play record: " << line;
+    }
+    return records;
 }
 
 // A one-song run headless on our assets: its one play record, and everything else it said

@@ -18,6 +18,7 @@
 #include "music/character.h"
 #include "music/in_game_animation_control.h"
 #include "music/map_data_loader.h"
+#include "music/story_triggers.h"
 #include "music/video_site_video_player.h"
 #include "play/game_ui_layout.h"
 #include "play/music_time_bar.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-enum class Kind { Animator, Dialog, VideoSite, VideoClip, BrokenVideoClip, Unknown };
+enum class Kind { Animator, Dialog, Script, VideoSite, VideoClip, BrokenVideoClip, Unknown };
 
 class LevelOpeningsTest : public PlayFieldTest {
 protected:
@@ -62,6 +63,11 @@ protected:
             o->AddComponent<engine::SpriteRenderer>();
             o->AddComponent<engine::Animator>()->SetController(engine::AnimatorController::Parse(
                 *engine::Resources::LoadText("enginetest/spinner_anim.json"), &error));
+        }
+        if (kind == Kind::Script) {
+            auto* script = o->AddComponent<AnimationScript>();
+            script->calls = {{0, "SetMapZoom", "0.1:0.2"}, {0.5f, "LockFocusCharacter", ""}};
+            script->duration = 1;
         }
         if (kind == Kind::VideoSite) o->AddComponent<VideoSiteVideoPlayer>()->videoId = "abc123";
         if (kind == Kind::VideoClip || kind == Kind::BrokenVideoClip)
@@ -99,6 +105,9 @@ TEST_F(LevelOpeningsTest, EachKindOfOpeningHoldsTheLevelForItsOwnTimeAndIsHidden
         // 19 letters typed at 0.05 s, then a second before autoplay moves on.
         {"a dialog until its box closes", Kind::Dialog, 117, true, engine::LogLevel::Info,
          "Dialogue from the box's own text: 1 lines"},
+        // Its length, its calls made on the way (the last one half-way).
+        {"a script of animation tool calls", Kind::Script, 60, true, engine::LogLevel::Info,
+         "Animation tool: LockFocusCharacter()"},
         {"a video site's video that cannot play is skipped", Kind::VideoSite, 0, false, engine::LogLevel::Info,
          "cannot play here: it is skipped"},
         {"an engine video for its clip's length", Kind::VideoClip, 90, true, engine::LogLevel::Info, ""},

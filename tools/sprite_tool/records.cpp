@@ -117,6 +117,11 @@ SongContent ReadSongContent(const std::string& folder, const std::string& song) 
     const std::string maps = folder + "/maps/" + song;
     content.openingDialogue = std::filesystem::is_regular_file(maps + kOpeningDialogue + ".txt");
     content.endingDialogue = std::filesystem::is_regular_file(maps + kEndingDialogue + ".txt");
+    if (std::ifstream in(maps + kStory + ".json", std::ios::binary); in) {
+        std::ostringstream read;
+        read << in.rdbuf();
+        content.story = read.str();
+    }
     return content;
 }
 
@@ -173,12 +178,36 @@ std::string StageRecord(const StageArt& stage, const std::string& song,
         }
         m.push_back({"noteDatas", levels + "]"});
     }
+    nlohmann::json story = nlohmann::json::object();
+    if (!content.story.empty()) {
+        story = nlohmann::json::parse(content.story, nullptr, false);
+        const auto listed = [&](const char* key) { return !story.contains(key) || story[key].is_array(); };
+        if (!story.is_object() || !listed("start") || !listed("end")) {
+            if (error) *error = song + ": its story is not a JSON object with \"start\" and \"end\" lists";
+            return {};
+        }
+    }
+    // The dialogue first, then the story's own entries, one a line.
+    auto animations = [&](const char* key, const char* storyKey, std::string dialogue) {
+        std::vector<std::string> entries;
+        if (!dialogue.empty()) entries.push_back(std::move(dialogue));
+        if (story.contains(storyKey))
+            for (const auto& entry : story[storyKey]) entries.push_back(entry.dump());
+        if (entries.empty()) return;
+        if (entries.size() == 1) return m.push_back({key, "[" + entries.front() + "]"});
+        std::string list = "[";
+        for (size_t i = 0; i < entries.size(); ++i) list += (i ? ",\n    " : "\n    ") + entries[i];
+        m.push_back({key, list + "\n  ]"});
+    };
     // The opening box reads the song's own text by the level's rule; the ending names its own.
-    if (content.openingDialogue)
-        m.push_back({"listStartAnimation", "[{\"name\": \"openingDialogue\", \"dialog\": {}}]"});
-    if (content.endingDialogue)
-        m.push_back({"listEndAnimation", "[{\"name\": \"endingDialogue\", \"dialog\": {\"dialogTextId\": " +
-                                             Quoted(song + kEndingDialogue) + "}}]"});
+    animations("listStartAnimation", "start",
+               content.openingDialogue ? "{\"name\": \"openingDialogue\", \"dialog\": {}}" : "");
+    animations("listEndAnimation", "end",
+               content.endingDialogue
+                   ? "{\"name\": \"endingDialogue\", \"dialog\": {\"dialogTextId\": " + Quoted(song + kEndingDialogue) + "}}"
+                   : "");
+    for (const auto& [key, value] : story.items())
+        if (key != "start" && key != "end") m.push_back({key, value.dump()});
     if (!eventChart.empty()) {
         std::string reactions;
         if (!EventReactions(eventChart, reactions)) {

@@ -30,9 +30,13 @@ struct SongContent {
     std::string eventChart;
     bool openingDialogue = false;
     bool endingDialogue = false;
+    // The song's story moments, hand-written in maps/<song>Story.json: "start" and "end" entries join
+    // the opening and closing animations after the dialogue; every other member goes into the stage as it is.
+    std::string story{};
 };
 inline constexpr const char* kOpeningDialogue = "Dialogue";
 inline constexpr const char* kEndingDialogue = "EndingDialogue";
+inline constexpr const char* kStory = "Story";
 
 // What a content folder (the assets, or a pack's) holds for a song.
 SongContent ReadSongContent(const std::string& folder, const std::string& song);
