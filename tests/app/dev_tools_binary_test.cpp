@@ -36,14 +36,17 @@ TEST(DevToolsBinary, DamagedContentIsReportedPieceByPieceAndFailsTheRun) {
         {
             {"Level/week3-low-tide-hard.json", "{\"song\": "},  // not JSON
             {"Level/week4-overclock.json", ""},
+            {"maps/week1-paper-boats.json", "{\"myPlayer\": "},
             {"chars/fern.json", ChangedCharacter("fern", {{"iconDie", nullptr}, {"animator", nullptr}})},
             {"chars/pepper.json", ChangedCharacter("pepper", {{"idleClip", "no-such-state"}, {"icon", "chars/pepper.xml#nothing"}})},
         },
-        {"maps/week2-hot-plate.json", "chars/otto.json", "packs/week10/Level/week10-aurora-easy.json",
+        {"Events/neon-nights.json", "maps/week2-hot-plate.json", "chars/otto.json", "packs/week10/Level/week10-aurora-easy.json",
          "packs/week10/chars/frost.json"});
     const app_testing::GameRun run = app_testing::RunGameCaptured({"--check-content", "--assets", dir.File("assets")});
     EXPECT_EQ(run.code, 1);
     const std::vector<std::string> expected = {
+        "No event catalogue for neon-nights at Events/neon-nights.json",
+        "Thieu map trong build week1-paper-boats",
         "Thieu map trong build week2-hot-plate",
         "Thieu level trong build week3-low-tide",
         "Thieu level trong build week4-overclock",
@@ -54,7 +57,7 @@ TEST(DevToolsBinary, DamagedContentIsReportedPieceByPieceAndFailsTheRun) {
         "otto :: thieu class Character",
         "pepper :: Character thieu idleClip",
         "pepper :: Character thieu icon",
-        "Content check: 10 problems in 22 songs and 13 characters",
+        "Content check: 12 problems in 22 songs and 13 characters",
     };
     EXPECT_EQ(run.lines, expected);
 }
