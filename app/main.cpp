@@ -10,6 +10,8 @@
 //   --event ID --week N                         week N of that limited event, at the week's own difficulty
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 //   --custom-song FILE                          free play on an audio file of one's own, analysed first
+//   --test-map ID [--difficulty ...]            free play on stage ID as the developers' test map
+//   --check-content                             the content checks; exits 1 when anything is missing
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -38,6 +40,7 @@
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
 #include "custom_song_cli.h"
+#include "dev_tools_cli.h"
 #include "two_player_cli.h"
 #include "ui/kit/dialog.h"
 
@@ -47,7 +50,8 @@ constexpr const char* kUsage =
     "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
     "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N | --custom-song FILE | --challenge ID [--goal ID]] "
     "[--difficulty easy|normal|hard] "
-    "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n";
+    "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N] "
+    "[--test-map ID] [--check-content]\n";
 
 // The extra modes by their command-line names.
 enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
@@ -81,6 +85,7 @@ struct GameFlags {
     two_player_cli::Half autoplayHalf = two_player_cli::Half::Both;
     // The game's shared random draws start from this seed: the same run twice (tests, bug reports).
     std::optional<uint32_t> seed;
+    dev_tools_cli::Flags dev;
 };
 
 // Takes the game's flags out of argv; the rest are the engine's.
@@ -140,6 +145,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             flags.autoplay = false;
         } else if (two_player_cli::ParseAutoplayHalf(a, flags.autoplayHalf)) {
             flags.autoplay = true;
+        } else if (dev_tools_cli::TakeFlag(argc, argv, i, flags.dev, error)) {
+            if (!error.empty()) return false;
         } else {
             rest.push_back(argv[i]);
         }
@@ -149,6 +156,17 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
                                       flags.autoplayHalf != two_player_cli::Half::Both)) {
         error = "--custom-song plays the file alone: no --song, --week, --event, --challenge, --mode, --difficulty or "
                 "--autoplay=p1|p2";
+        return false;
+    }
+    const bool testMap = !flags.dev.testMap.empty();
+    const bool otherStart = !flags.customSong.empty() || !flags.challenge.empty() || !flags.event.empty();
+    if ((testMap || flags.dev.checkContent) && (!flags.song.empty() || flags.week >= 0 || flags.mode || otherStart ||
+                                               (testMap && flags.dev.checkContent))) {
+        error = "--test-map and --check-content each go alone (--test-map with --difficulty and --autoplay)";
+        return false;
+    }
+    if (flags.dev.checkContent && difficultyGiven) {
+        error = "--check-content checks every difficulty";
         return false;
     }
     if (!flags.event.empty() && (flags.week < 0 || !flags.song.empty() || flags.mode || difficultyGiven)) {
@@ -168,7 +186,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         error = "--song and --week do not go together";
         return false;
     }
-    if (difficultyGiven && flags.song.empty() && flags.week < 0) {
+    if (difficultyGiven && flags.song.empty() && flags.week < 0 && !testMap) {
         error = "--difficulty needs --song or --week";
         return false;
     }
@@ -285,12 +303,18 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
+    dev_tools_cli::Configure(flags.dev, config);
     if (!engine::Application::Init(config)) return 1;
     if (flags.seed) RandomUtil::Seed(*flags.seed);
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
     achievement_run_lines::Install();
+    if (flags.dev.checkContent) {
+        const int code = dev_tools_cli::Run(flags.dev, flags.difficulty, error).value_or(1);
+        engine::Application::Shutdown();
+        return code;
+    }
     const bool ownStart = flags.mode && (flags.mode->mode == ExtraMode::Shooting || flags.mode->mode == ExtraMode::BallHop);
     if (!flags.challenge.empty()) {
         if (!scenes::StartChallengePlay(flags.challenge, flags.goal, flags.autoplay, error)) {
@@ -315,10 +339,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
-    } else if (!flags.song.empty() || flags.week >= 0) {
+    } else if (!flags.song.empty() || flags.week >= 0 || !flags.dev.testMap.empty()) {
         const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
         const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
-        const bool started = !flags.event.empty() ? scenes::StartEventWeek(flags.event, flags.week, flags.autoplay, error)
+        const bool started = !flags.dev.testMap.empty() ? !dev_tools_cli::Run(flags.dev, flags.difficulty, error)
+                             : !flags.event.empty() ? scenes::StartEventWeek(flags.event, flags.week, flags.autoplay, error)
                              : flags.week >= 0    ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
                                                 : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
                                                                         mode == ExtraMode::TwoPlayer);

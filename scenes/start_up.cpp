@@ -6,6 +6,7 @@
 #include "foundation/session/game_static.h"
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
+#include "play/debug_list.h"
 #include "services/remote_config.h"
 #include "ui/house_promotions.h"
 
@@ -15,6 +16,10 @@ void CreateLongLivedServices() {
     RemoteConfig::CreateInstance();
     // Ads load from the start, so the first ad a player asks for is ready.
     AdsManager::Instance();
+#ifndef NDEBUG
+    // The developers' console commands; a release build has neither them nor the console's key.
+    DebugList::Instance();
+#endif
     if (LevelController::ins && GameStatic::ins) return;
     // A missing or broken catalogue logs its line and leaves the lists empty;
     // the menus then show no weeks rather than failing.

@@ -7,29 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/game_binary.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// The repository's assets with some files replaced: links to everything else.
-void OverlayAssets(const fs::path& to, const std::vector<std::pair<std::string, std::string>>& replaced) {
-    const fs::path from = testing_support::AssetsDir();
-    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
-        const fs::path rel = fs::relative(it->path(), from);
-        if (it->is_directory()) {
-            fs::create_directories(to / rel);
-        } else {
-            fs::create_symlink(it->path(), to / rel);
-        }
-    }
-    for (const auto& [rel, text] : replaced) {
-        fs::remove(to / rel);
-        testing_support::WriteFile((to / rel).string(), text);
-    }
-}
 
 TEST(DamagedContentBinary, ALevelWhoseContentCannotBeReadStillEndsTheRun) {
     struct Case {
@@ -46,7 +28,7 @@ TEST(DamagedContentBinary, ALevelWhoseContentCannotBeReadStillEndsTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::TempDir dir;
-        OverlayAssets(dir.File("assets"), {{c.file, c.text}});
+        app_testing::OverlayAssets(dir.File("assets"), {{c.file, c.text}});
         // The frame limit only stops a run that would otherwise never end; it must not be what ends it.
         const int code = testing_support::RunProcessToFile(
             {BEATDUEL_BINARY, "--headless", "--autoplay", "--song", "tutorial", "--frames", "36000", "--data-dir",

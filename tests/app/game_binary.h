@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -78,6 +79,26 @@ inline RecordRun RunForRecord(const std::vector<std::string>& args) {
         else run.err += line + "\n";
     }
     return run;
+}
+
+// The repository's assets with some files replaced and some left out: links to everything else.
+inline void OverlayAssets(const std::filesystem::path& to, const std::vector<std::pair<std::string, std::string>>& replaced,
+                          const std::vector<std::string>& removed = {}) {
+    namespace fs = std::filesystem;
+    const fs::path from = testing_support::AssetsDir();
+    for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path rel = fs::relative(it->path(), from);
+        if (it->is_directory()) {
+            fs::create_directories(to / rel);
+        } else {
+            fs::create_symlink(it->path(), to / rel);
+        }
+    }
+    for (const auto& [rel, text] : replaced) {
+        fs::remove(to / rel);
+        testing_support::WriteFile((to / rel).string(), text);
+    }
+    for (const std::string& rel : removed) fs::remove(to / rel);
 }
 
 inline SDL_Color PixelAt(SDL_Surface* s, int x, int y) {
