@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/log/log.h"
 #include "foundation/common_extensions.h"
 #include "foundation/resource_utils.h"
 
@@ -40,6 +41,32 @@ bool CloudAdsBannerCollection::ExpiredAt(std::chrono::system_clock::time_point n
     const auto saved = ParseDate(savedDate);
     if (!saved) return true;
     return now - *saved >= std::chrono::hours(24);
+}
+
+std::vector<std::unique_ptr<CloudAdsBanner>> CloudAdsBannerCollection::All() const {
+    std::vector<std::unique_ptr<CloudAdsBanner>> out;
+    if (!banners) return out;
+    for (const RawCloudAdsBanner& raw : *banners) {
+        std::string error;
+        if (auto b = CloudAdsBanner::FromRaw(raw, &error)) {
+            out.push_back(std::move(b));
+        } else {
+            engine::Log::Error(error);
+        }
+    }
+    return out;
+}
+
+std::unique_ptr<CloudAdsBanner> CloudAdsBannerCollection::GetBannerOf(std::string_view slot,
+                                                                      const BannerClickedQuery& clicked) const {
+    std::vector<std::unique_ptr<CloudAdsBanner>> candidates;
+    for (auto& b : All())
+        if (b->Slot() == slot && !(clicked && clicked(b->Id))) candidates.push_back(std::move(b));
+    for (const std::string& id : bannerOrders)
+        for (auto& b : candidates)
+            if (b->Id == id) return std::move(b);
+    if (!candidates.empty()) return std::move(candidates.front());
+    return std::make_unique<EmptyBanner>();
 }
 
 engine::Json CloudAdsBannerCollection::ToJsonObject() const {
