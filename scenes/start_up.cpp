@@ -6,6 +6,8 @@
 #include "foundation/session/game_static.h"
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
+#include "services/banner_ads.h"
+#include "services/gs_rest_api.h"
 #include "services/remote_config.h"
 #include "ui/house_promotions.h"
 
@@ -13,6 +15,19 @@ namespace scenes {
 
 void CreateLongLivedServices() {
     RemoteConfig::CreateInstance();
+    // The backend's sender lives for the run, so the first banner slot's request goes out.
+    if (!GSRestAPI::Instance) GSRestAPI::Create();
+    BannerAds::gameWeekNames = [] {
+        LevelController* session = LevelController::ins.get();
+        return session ? session->GetListWeekName() : std::vector<std::string>{};
+    };
+    BannerAds::showAdBanner = [](bool show) {
+        if (show) {
+            AdsManager::Instance()->showBannerView(false);
+        } else {
+            AdsManager::Instance()->hideBannerView(true);
+        }
+    };
     // Ads load from the start, so the first ad a player asks for is ready.
     AdsManager::Instance();
     if (LevelController::ins && GameStatic::ins) return;

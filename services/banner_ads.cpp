@@ -136,6 +136,7 @@ void BannerAds::LoadPicture(const std::string& pictureUrl, const std::string& na
         engine::SpritePtr sprite = ImageDownloader::loadSprite(name);
         if (!target || !sprite) return;
         target->SetSprite(sprite);
+        target->color.a = 1;
         if (show) target->object()->SetActive(true);
     };
     // Fetched once: the same address again reads the stored picture.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/services/native_services.h"
 #include "engine/ui/button.h"
@@ -13,6 +14,7 @@
 #include "foundation/game_constants.h"
 #include "foundation/session/application_client.h"
 #include "foundation/session/storage_registry.h"
+#include "services/banner_ads.h"
 #include "services/cloud_ads_banner_collection.h"
 #include "services/game_event_tracker.h"
 #include "services/i_banner_ads_event.h"
@@ -121,51 +123,84 @@ void CloudAdsBannerController::OnGotBannersSuccessfully(const CloudAdsBannerColl
     if (!ids.empty()) Client()->ReportView({ids});
 }
 
-CloudAdsBannerController* CloudAdsBannerController::Create(engine::Object* root) {
+namespace {
+
+// A hidden banner card: a panel with a background picture, an icon, its words, and on the
+// big one a close button.
+struct Card {
+    engine::RectTransform* rect = nullptr;
+    ImageLoader* icon = nullptr;
+    ImageLoader* background = nullptr;
+    engine::Text* text = nullptr;
+    engine::Button* button = nullptr;
+    engine::Button* close = nullptr;
+};
+
+Card MakeCard(engine::Object* parent, const char* name, engine::Vec2 at, engine::Vec2 size, int fontSize, bool big) {
     using engine::RectTransform;
-    auto slot = [&](const char* name, engine::Vec2 at, engine::Vec2 size, int fontSize, bool closable) {
-        RectTransform* rect = ScreenStyle::Place(root, name, {0.5f, 0}, at, size);
-        ScreenStyle::Panel(rect->object(), ScreenStyle::kInk);
-        auto* item = rect->object()->AddComponent<CloudAdsBannerItemController>();
-        auto loader = [&](const char* n, engine::Vec2 a, engine::Vec2 s) {
-            RectTransform* r = RectTransform::Create(n, rect->object());
-            r->anchorMin = r->anchorMax = a;
-            r->sizeDelta = s;
-            auto* image = r->object()->AddComponent<engine::Image>();
-            image->raycastTarget = false;
-            image->color = engine::Color(1, 1, 1, 0);  // clear until its picture comes
-            auto* l = r->object()->AddComponent<ImageLoader>();
-            l->rawImage = image;
-            return l;
-        };
-        ImageLoader* bg = loader("Background", {0.5f, 0.5f}, {size.x - 8, size.y - 8});
-        const float iconSize = std::min(size.x, size.y) * (closable ? 0.55f : 0.8f);
-        ImageLoader* icon = loader("Icon", closable ? engine::Vec2{0.5f, 0.4f} : engine::Vec2{0.12f, 0.5f},
-                                   {iconSize, iconSize});
-        engine::Text* text = ScreenStyle::Label(rect->object(), "Content", "", fontSize, engine::Color(1, 1, 1, 1));
-        RectTransform* textRect = RectTransform::Of(text->object());
-        if (closable) {
-            textRect->anchorMin = {0, 0.75f};
-            textRect->anchorMax = {1, 0.95f};
-        } else {
-            textRect->anchorMin = {0.25f, 0};
-            textRect->anchorMax = {1, 1};
-        }
-        textRect->sizeDelta = {0, 0};
-        text->raycastTarget = false;
-        auto* button = rect->object()->AddComponent<engine::Button>();
-        button->onClick.AddSceneListener([item] { item->OnClick(); });
-        if (closable) {
-            engine::Button* close = ScreenStyle::PillButton(rect->object(), "Close", {1, 0}, {-36, 36}, {56, 48}, "X",
-                                                          ScreenStyle::kViolet, 24);
-            close->onClick.AddSceneListener([rect] { rect->object()->SetActive(false); });
-        }
-        item->iconLoader = icon;
-        item->backgroundLoader = bg;
-        item->content = text;
-        rect->object()->SetActive(false);
+    Card c;
+    c.rect = ScreenStyle::Place(parent, name, {0.5f, 0}, at, size);
+    ScreenStyle::Panel(c.rect->object(), ScreenStyle::kInk);
+    auto loader = [&](const char* n, engine::Vec2 a, engine::Vec2 s) {
+        RectTransform* r = RectTransform::Create(n, c.rect->object());
+        r->anchorMin = r->anchorMax = a;
+        r->sizeDelta = s;
+        auto* image = r->object()->AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        image->color = engine::Color(1, 1, 1, 0);  // clear until its picture comes
+        auto* l = r->object()->AddComponent<ImageLoader>();
+        l->rawImage = image;
+        return l;
+    };
+    c.background = loader("Background", {0.5f, 0.5f}, {size.x - 8, size.y - 8});
+    const float iconSize = std::min(size.x, size.y) * (big ? 0.55f : 0.8f);
+    c.icon = loader("Icon", big ? engine::Vec2{0.5f, 0.4f} : engine::Vec2{0.12f, 0.5f}, {iconSize, iconSize});
+    c.text = ScreenStyle::Label(c.rect->object(), "Content", "", fontSize, engine::Color(1, 1, 1, 1));
+    RectTransform* textRect = RectTransform::Of(c.text->object());
+    textRect->anchorMin = big ? engine::Vec2{0, 0.75f} : engine::Vec2{0.25f, 0};
+    textRect->anchorMax = big ? engine::Vec2{1, 0.95f} : engine::Vec2{1, 1};
+    textRect->sizeDelta = {0, 0};
+    c.text->raycastTarget = false;
+    c.button = c.rect->object()->AddComponent<engine::Button>();
+    if (big) {
+        c.close = ScreenStyle::PillButton(c.rect->object(), "Close", {1, 0}, {-36, 36}, {56, 48}, "X",
+                                          ScreenStyle::kViolet, 24);
+        engine::Object* card = c.rect->object();
+        c.close->onClick.AddSceneListener([card] { card->SetActive(false); });
+    }
+    c.rect->object()->SetActive(false);
+    return c;
+}
+
+}  // namespace
+
+CloudAdsBannerController* CloudAdsBannerController::Create(engine::Object* root) {
+    auto slot = [&](const char* name, engine::Vec2 at, engine::Vec2 size, int fontSize, bool big) {
+        Card c = MakeCard(root, name, at, size, fontSize, big);
+        auto* item = c.rect->object()->AddComponent<CloudAdsBannerItemController>();
+        c.button->onClick.AddSceneListener([item] { item->OnClick(); });
+        item->iconLoader = c.icon;
+        item->backgroundLoader = c.background;
+        item->content = c.text;
         return item;
     };
+    // The server-fed full-screen slot, used instead of the feed when the remote value says so;
+    // the slot itself stays active so it starts with the scene, its card shows with an entry.
+    engine::RectTransform* holder = engine::RectTransform::Create("ServerBannerSlot", root);
+    holder->Stretch();
+    Card card = MakeCard(holder->object(), "ServerFullscreenBanner", {0, 480}, {440, 640}, 28, true);
+    auto* server = holder->object()->AddComponent<BannerAds>();
+    server->id = BannerAds::kHomeFullScreen;
+    server->isLoadFromServer = true;
+    server->gShow = card.rect->object();
+    server->image = card.icon->rawImage;
+    server->imageBg = card.background->rawImage;
+    server->text = card.text;
+    server->image.get()->color = server->imageBg.get()->color = engine::Color(1, 1, 1, 1);
+    server->imageBg.get()->object()->SetActive(false);
+    card.button->onClick.AddSceneListener([server] { server->OnClick(); });
+    card.close->onClick.AddSceneListener([server] { server->Close(); });
+
     auto* controller = root->AddComponent<CloudAdsBannerController>();
     controller->homeAdsBanner = slot("HomeAdsBanner", {0, 132}, {500, 68}, 22, false);
     controller->supportAdsBanner = slot("SupportAdsBanner", {0, 200}, {420, 48}, 18, false);
