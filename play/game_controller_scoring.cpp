@@ -21,6 +21,7 @@
 #include "play/text_score_bonus_effect.h"
 #include "progress/activity/game_activity_center.h"
 #include "progress/activity/song_play_activity.h"
+#include "progress/boost/lucky_item_manager.h"
 
 using namespace game_controller_detail;
 
@@ -97,7 +98,10 @@ ScoreRules GameController::CurrentScoreRules() const {
     return {SessionDifficulty(), session ? session->GetBoostSpeedRate() : 1.0f};
 }
 
-void GameController::AddScore(int points) { updateScore(scoreKeeper.score + points); }
+void GameController::AddScore(int points) {
+    if (const LuckyItemManager* lucky = LuckyItemManager::ins()) points = lucky->BoostedScore(points);
+    updateScore(scoreKeeper.score + points);
+}
 
 void GameController::updateScore(int newScore) {
     scoreKeeper.score = newScore;
@@ -122,7 +126,15 @@ void GameController::MissNote(int lane, int damage) {
 
 void GameController::DecreaseHP(float damage) {
     if (!health_rule::CanLose(notDie, IsUnDying())) return;
-    if (HealthBar* bar = healthBar.get()) bar->Decrease(damage);
+    // A boosting star that spares misses spares every loss that comes this way.
+    LuckyItemManager* lucky = LuckyItemManager::ins();
+    if (lucky && lucky->IsNotLoseHpWhenMissNote()) return;
+    HealthBar* bar = healthBar.get();
+    if (!bar) return;
+    const float before = bar->currentHealth;
+    bar->Decrease(damage);
+    // Only a real loss may bring a star.
+    if (lucky && damage > 0 && bar->currentHealth < before) lucky->GenerateLuckyItem(LuckyItemType::LuckyStar);
 }
 
 bool GameController::IsUnDying() {

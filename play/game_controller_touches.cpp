@@ -23,6 +23,7 @@
 #include "play/judging.h"
 #include "play/record/game_play_record.h"
 #include "play/tap_area_group_button.h"
+#include "progress/boost/lucky_item_manager.h"
 #include "ui/kit/image_animate.h"
 #include "ui/kit/setting_controller.h"
 #include "ui/kit/touch_effect.h"
@@ -196,6 +197,13 @@ TouchedState GameController::GetTouchedState(BoxBase* box) {
 
 void GameController::HandleEmptyTap(engine::Vec2 worldPoint, const std::vector<BoxBase*>& touched) {
     if (!touched.empty() || !IsPressLine(worldPoint.y)) return;
+    // A press that catches a star is used up by it: no lane press, no wrong tap. A press that hit a
+    // note has stopped above, so a star never takes a note's press.
+    if (LuckyItemManager* lucky = LuckyItemManager::ins())
+        if (lucky->HandleTouch(worldPoint.x, PerfectLineY(isNoteDownToUp), 0, isNoteDownToUp)) {
+            PlayTouchAnim(GetLanePress(worldPoint.x), isNoteDownToUp);
+            return;
+        }
     const int lane = GetLanePress(worldPoint.x);
     if (lane < 0 || lane >= kLanes) return;
     // Every press counts for its nearest lane in the record, even one beside the lanes.
@@ -235,6 +243,7 @@ void GameController::MissPressButton(int lane, bool dir) {
     PlayTouchAnim(lane, dir);
     const LevelController* session = Session();
     if (session && session->isGhostTapping) return;
+    if (const LuckyItemManager* lucky = LuckyItemManager::ins(); lucky && lucky->IsNotLoseHpWhenTouchWrong()) return;
     const MapData* stage = mapData.get();
     MissNote(lane, stage ? stage->hpReduceWhenPressWrong : 1);
 }

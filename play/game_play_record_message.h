@@ -1,21 +1,10 @@
 #pragma once
-// A finished play on its way to the activity hub. The record is shared, not
-// copied: the level hands it over as final.
-#include <memory>
-#include <utility>
-
-#include "play/record/game_play_record.h"
-#include "progress/activity/game_activity.h"
+// A finished play on its way to the activity hub. The level hands the record
+// over as final.
 #include "progress/activity/play_record_condition.h"
+#include "progress/activity/record_activity.h"
 
-class GamePlayRecordMessage : public GameActivity {
+class GamePlayRecordMessage : public RecordActivity<PlayRecordCondition> {
 public:
-    explicit GamePlayRecordMessage(std::shared_ptr<GamePlayRecord> record) : record_(std::move(record)) {}
-    const std::shared_ptr<GamePlayRecord>& PlayRecord() const { return record_; }
-    std::shared_ptr<IFilterCondition> GetCondition() const override {
-        return std::make_shared<PlayRecordCondition>(record_);
-    }
-
-private:
-    std::shared_ptr<GamePlayRecord> record_;
+    using RecordActivity::RecordActivity;
 };

@@ -17,6 +17,7 @@
 #include "play/game_ui.h"
 #include "play/game_ui_layout.h"
 #include "play/health_bar.h"
+#include "play/lucky_stars.h"
 #include "play/skin/note_theme_data.h"
 #include "services/banner_safe_camera.h"
 #include "ui/kit/toast_holder.h"
@@ -111,6 +112,7 @@ GameController* BuildLevelScene(const std::function<GameController*(Object*)>& a
 
     Object* root = Object::Create("GameController");
     GameController* level = addController(root);
+    LuckyStars::AddTo(level);
     level->mainCamera = camera;
     level->background = Object::Create("Background");
     level->worldGame = Object::Create("World");

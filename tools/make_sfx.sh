@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes our sound effects with tools/sfx_generator into assets/Audio/<name>.mp3: the menu and button
 # sounds, the countdown (intro1..intro5), the dialogue blip, the game-over and corrupted stings and
-# the crowd cheer, all played on the song generator's instruments and singers.
+# the crowd cheer, the gun shot and the lucky star's catch, all played on the song generator's instruments and singers.
 # Arguments go to the generator: sound names to make only those, --list to see them all,
 # --wav DIR to keep the unencoded sounds. The generator builds in its own Release tree; lame encodes.
 set -euo pipefail

@@ -21,6 +21,7 @@
 #include "play/health_bar.h"
 #include "play/health_rule.h"
 #include "play/text_score_bonus_effect.h"
+#include "progress/boost/lucky_item_manager.h"
 #include "services/game_event_tracker.h"
 
 namespace Lumbo {
@@ -122,6 +123,7 @@ void LumboGameController::OnBoxTriggerPrefectLine(LumboNoteRecord& record) {
 void LumboGameController::MissPressButton(int lane, bool /*isNoteDownToUp*/) {
     const LevelController* session = LevelController::ins.get();
     if (session && session->isGhostTapping) return;
+    if (const LuckyItemManager* lucky = LuckyItemManager::ins(); lucky && lucky->IsNotLoseHpWhenTouchWrong()) return;
     const MapData* map = mapData.get();
     MissNote(lane, map ? map->hpReduceWhenPressWrong : 1);
 }

@@ -58,7 +58,16 @@ void LumboGameManager::InitGame() {
     isRevival = false;
     revivalTime = 0;
     if (levelGenerator) levelGenerator->Init();
-    if (Player* ball = player.get()) ball->Reset();
+    if (Player* ball = player.get()) {
+        ball->Reset();
+        // The first platforms lie PLATFORM_LEAD_TIME of travel beyond their notes, as every later one
+        // does, only if the ball starts that far behind the first: it then lands on each the same
+        // time after its note (the time a revival goes back to).
+        engine::Vec3 p = ball->transform().localPosition();
+        p.z -= LumboConstants::PLATFORM_LEAD_TIME * ball->SpeedMoving;
+        ball->transform().SetLocalPosition(p);
+        if (ball->jumpingPart) ball->lastPosition = ball->jumpingPart->transform().position();
+    }
     if (GameTheme* theme = gameTheme.get()) theme->RandomTheme();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // Something that happened in play, on its way to the activity hub. Every
 // activity gets its own id when it is made, so the hub can refuse a double.
-// Stand-in: the narrow base the play messages need until the hub comes.
 #include <memory>
 #include <string>
 
@@ -17,6 +16,8 @@ public:
 
     // What the filters test; none for an activity no filter reads.
     virtual std::shared_ptr<IFilterCondition> GetCondition() const { return nullptr; }
+    // Dropped after one dispatch even when no registered handler takes it.
+    virtual bool DiscardIfUnhandled() const { return false; }
 
     static std::string NewGuid();
 };

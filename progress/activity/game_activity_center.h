@@ -1,31 +1,35 @@
 #pragma once
-// The activity hub: play pushes what happened, and the registered handlers
-// (achievements, counters, challenges) receive it on the hub's next frame.
-// Stand-in: the queue, the double refusal, the log lines and the handing out
-// that the hub's contract promises; the handlers come with achievements.
-#include <functional>
+// The activity hub: play pushes what happened, and once a frame each queued
+// message goes to every registered handler that takes its exact type, in
+// registration order. A message no handler takes waits for one, unless it
+// asks to be dropped; one pushed while the hub hands out waits a frame.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "foundation/simple_singleton.h"
 #include "progress/activity/game_activity.h"
+#include "progress/activity/i_activity_handler.h"
 
 class GameActivityCenter : public SimpleSingleton<GameActivityCenter> {
 public:
-    using Handler = std::function<void(const std::shared_ptr<GameActivity>&)>;
-
+    // Refused when a handler with the same id is registered. The handler
+    // must unregister before it goes.
+    void Register(IActivityHandler* handler);
+    // Every handler with that id goes.
+    void Unregister(IActivityHandler* handler);
     // Queued unless one with the same id already is ("Double activity: " + id).
     void PushActivity(std::shared_ptr<GameActivity> activity);
-    // Returns an id for RemoveHandler.
-    int AddHandler(Handler handler);
-    void RemoveHandler(int id);
 
     const std::vector<std::shared_ptr<GameActivity>>& Queued() const { return queue_; }
-    // Hands every queued activity to every handler, in order.
+    size_t HandlerCount() const { return handlers_.size(); }
+
+    // One dispatch.
     void Update() override;
 
 private:
+    bool IsRegistered(const IActivityHandler* handler) const;
+
     std::vector<std::shared_ptr<GameActivity>> queue_;
-    std::vector<std::pair<int, Handler>> handlers_;
-    int lastHandlerId_ = 0;
+    std::vector<IActivityHandler*> handlers_;
 };

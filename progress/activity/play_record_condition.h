@@ -1,6 +1,5 @@
 #pragma once
 // The condition of a finished play: the filters read the record's properties.
-// Stand-in until the achievement filters come.
 #include <memory>
 #include <utility>
 

@@ -1,21 +1,11 @@
 #pragma once
 // A song played to a loss: carries the record (its IsWin false) to the hub.
-// Stand-in until the hub's own activities come.
-#include <memory>
-#include <utility>
-
-#include "play/record/game_play_record.h"
-#include "progress/activity/game_activity.h"
+// Only the achievements care; with none listening it is not kept.
 #include "progress/activity/play_record_condition.h"
+#include "progress/activity/record_activity.h"
 
-class SongPlayActivity : public GameActivity {
+class SongPlayActivity : public RecordActivity<PlayRecordCondition> {
 public:
-    explicit SongPlayActivity(std::shared_ptr<GamePlayRecord> record) : record_(std::move(record)) {}
-    const std::shared_ptr<GamePlayRecord>& PlayRecord() const { return record_; }
-    std::shared_ptr<IFilterCondition> GetCondition() const override {
-        return std::make_shared<PlayRecordCondition>(record_);
-    }
-
-private:
-    std::shared_ptr<GamePlayRecord> record_;
+    using RecordActivity::RecordActivity;
+    bool DiscardIfUnhandled() const override { return true; }
 };

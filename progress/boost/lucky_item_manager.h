@@ -40,8 +40,19 @@ public:
 class LuckyItemManager {
 public:
     // Borrows the level for as long as the manager lives; a null random source uses the shared one.
+    // The newest manager is the one the level asks (ins) until it goes.
     explicit LuckyItemManager(const LuckyItemLevel& level, std::mt19937* random = nullptr)
-        : level_(level), random_(random) {}
+        : level_(level), random_(random) {
+        ins_ = this;
+    }
+    ~LuckyItemManager() {
+        if (ins_ == this) ins_ = nullptr;
+    }
+    LuckyItemManager(const LuckyItemManager&) = delete;
+    LuckyItemManager& operator=(const LuckyItemManager&) = delete;
+
+    // The level scene's manager; null when the scene has none.
+    static LuckyItemManager* ins() { return ins_; }
 
     std::vector<std::unique_ptr<LuckyItemController>> luckyItemsController;
     // For the view: the flight to the health bar and the sound.
@@ -67,4 +78,5 @@ private:
 
     const LuckyItemLevel& level_;
     std::mt19937* random_;
+    static inline LuckyItemManager* ins_ = nullptr;
 };

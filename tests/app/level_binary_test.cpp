@@ -80,6 +80,7 @@ TEST(LevelBinary, AutoplayThroughAStoryWeekPrintsOneRecordPerSongAndExitsAfterTh
     ASSERT_EQ(run.code, 0);
     std::vector<std::string> songs;
     for (const std::string& line : run.lines) {
+        if (line.rfind("{\"achievement\":", 0) == 0) continue;  // what the week collected
         ASSERT_EQ(line.rfind("{\"play_record\":", 0), 0u) << line;
         const engine::Json record = engine::Json::parse(line)["play_record"];
         songs.push_back(record["SongId"].get<std::string>());

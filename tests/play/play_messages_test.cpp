@@ -55,8 +55,16 @@ TEST_F(PlayMessagesTest, EveryActivityGetsItsOwnGuid) {
 TEST_F(PlayMessagesTest, TheHubQueuesOnceAndHandsOutOnItsNextFrame) {
     engine::LogCapture log;
     GameActivityCenter* hub = GameActivityCenter::Instance();
-    std::vector<std::string> received;
-    hub->AddHandler([&](const std::shared_ptr<GameActivity>& a) { received.push_back(a->activityId); });
+    struct Listener : IActivityHandler {
+        std::string id = "listener";
+        HandledActivitiesAttribute types = HandledActivitiesAttribute::Of<GamePlayRecordMessage>();
+        std::vector<std::string> received;
+        const std::string& Id() const override { return id; }
+        const HandledActivitiesAttribute& HandledActivities() const override { return types; }
+        void Handle(const std::shared_ptr<GameActivity>& a) override { received.push_back(a->activityId); }
+    } listener;
+    hub->Register(&listener);
+    const std::vector<std::string>& received = listener.received;
 
     auto message = std::make_shared<GamePlayRecordMessage>(std::make_shared<GamePlayRecord>());
     hub->PushActivity(message);
@@ -71,4 +79,5 @@ TEST_F(PlayMessagesTest, TheHubQueuesOnceAndHandsOutOnItsNextFrame) {
     EXPECT_TRUE(hub->Queued().empty());
     Step();
     EXPECT_EQ(received.size(), 1u);
+    hub->Unregister(&listener);
 }

@@ -322,6 +322,23 @@ Buffer Cheer(uint64_t seed) {
     return Finish(b, 0.9, 0.75f);
 }
 
+// A caught lucky star: a quick sparkle of high notes over a shimmer of cymbal, rising into a held chime.
+Buffer LuckyStar(uint64_t seed) {
+    Buffer b = Silence(0.9);
+    Noise noise(static_cast<uint32_t>(seed));
+    const int sparkle[] = {84, 88, 91, 96, 100};
+    for (int i = 0; i < 5; ++i) {
+        songgen::Pluck(b, At(0.035 * i), sparkle[i], 0.45 + 0.05 * i);
+        songgen::Keys(b, At(0.035 * i), sparkle[i] + 12, 0.2);
+    }
+    const int64_t ring = At(0.18);
+    for (int p : {96, 100, 103}) songgen::PadNote(b, ring, At(0.35), p, 0.18, 0.005, 0.3);
+    songgen::Hat(b, 0, 0.25, true, noise);
+    songgen::Ride(b, ring, 0.2, noise);
+    AddRoom(b, 0.3);
+    return Finish(b, 0.35, 0.7f);
+}
+
 }  // namespace
 
 const std::vector<SoundRecipe>& Sounds() {
@@ -341,6 +358,7 @@ const std::vector<SoundRecipe>& Sounds() {
         {"gameOverEnd", "a rising arpeggio onto a bright chord: another go", 1.7},
         {"corrupted", "a detuned, crumbling fall: the opponent turns", 1.4},
         {"cheeringppl", "a crowd cheering, with claps and a whistle", 2.7},
+        {"luckyStar", "a sparkle rising into a chime: a lucky star is caught", 1.0},
     };
     return sounds;
 }
@@ -368,6 +386,7 @@ std::vector<float> Render(std::string_view name) {
     if (name == "gameOverEnd") return GameOverEnd(seed);
     if (name == "corrupted") return Corrupted(seed);
     if (name == "cheeringppl") return Cheer(seed);
+    if (name == "luckyStar") return LuckyStar(seed);
     return {};
 }
 

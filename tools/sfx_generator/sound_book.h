@@ -1,7 +1,7 @@
 #pragma once
 // Our sound effects, played by hand on the song generator's instruments and
 // singers: the menu and button sounds, the countdown, the dialogue blip, the
-// game-over and corrupted stings, a crowd cheer and the gun's shot. Each is mono 44100 Hz,
+// game-over and corrupted stings, a crowd cheer, the gun's shot and the lucky star's catch. Each is mono 44100 Hz,
 // made the same on every run, and named as the game plays it ("Audio/" + name).
 #include <string>
 #include <string_view>

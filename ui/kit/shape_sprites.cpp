@@ -93,6 +93,36 @@ engine::SpritePtr ShapeSprites::DownArrow(int size) {
     });
 }
 
+engine::SpritePtr ShapeSprites::Star(int size) {
+    size = std::max(16, size);
+    return Cached("star:" + std::to_string(size), [size] {
+        const float s = static_cast<float>(size), mid = s * 0.5f, outer = mid * 0.96f, inner = outer * 0.42f;
+        float px[10], py[10];
+        for (int i = 0; i < 10; ++i) {
+            const float a = static_cast<float>(i) * 3.14159265f / 5;
+            const float r = i % 2 ? inner : outer;
+            px[i] = mid + r * std::sin(a);
+            py[i] = mid - r * std::cos(a);
+        }
+        auto texture = Paint(size, size, "star", [=](float x, float y) {
+            // Distance to the outline, negative inside (even-odd crossings).
+            float d = s;
+            bool inside = false;
+            for (int i = 0, j = 9; i < 10; j = i++) {
+                const float ex = px[i] - px[j], ey = py[i] - py[j];
+                const float t = engine::Clamp01(((x - px[j]) * ex + (y - py[j]) * ey) / (ex * ex + ey * ey));
+                d = std::min(d, std::hypot(x - px[j] - t * ex, y - py[j] - t * ey));
+                if ((py[i] > y) != (py[j] > y) && x < (px[j] - px[i]) * (y - py[i]) / (py[j] - py[i]) + px[i])
+                    inside = !inside;
+            }
+            const float signedDistance = inside ? -d : d;
+            const float shade = signedDistance > -s * 0.05f ? 0.7f : 1.0f;
+            return Color(shade, shade, shade, Coverage(signedDistance));
+        });
+        return engine::Sprite::FromTexture(texture, "star");
+    });
+}
+
 engine::SpritePtr ShapeSprites::WarningSign(int size) {
     size = std::max(16, size);
     return Cached("warning:" + std::to_string(size), [size] {

@@ -20,6 +20,8 @@ public:
     static engine::SpritePtr VerticalGradient(engine::Color top, engine::Color bottom);
     // A white arrow pointing down: a head and a shaft (a hint at a lane).
     static engine::SpritePtr DownArrow(int size);
+    // A white five-pointed star, point up, its rim a shade darker (the lucky star).
+    static engine::SpritePtr Star(int size);
     // A white warning triangle with its mark cut out.
     static engine::SpritePtr WarningSign(int size);
     // A record with grooves and a coloured label, for the loading screen.

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "foundation/session/level_controller.h"
@@ -14,6 +15,7 @@
 #include "modes/lumbo/lumbo_game_manager.h"
 #include "modes/lumbo/lumbo_music_controller.h"
 #include "play/health_bar.h"
+#include "play/lucky_stars.h"
 #include "scenes/level_start.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
@@ -70,7 +72,18 @@ protected:
 };
 
 TEST_F(LumboLevelTest, TheBallLandsOnEveryPlatformAndTheOpponentSingsByTheClock) {
-    PlayUntilScore(40);
+    // Every landing comes the same time after its note, the first platforms' too.
+    std::vector<float> lags;
+    int landed = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        if (Level()->scoreKeeper.perfectCount > landed) {
+            landed = Level()->scoreKeeper.perfectCount;
+            lags.push_back(SongTime() - Ball()->fromPlatform().timePlay);
+        }
+        return Level()->scoreKeeper.score >= 40;
+    }, 2 * kMinute));
+    ASSERT_GE(lags.size(), 10u);
+    for (float lag : lags) EXPECT_NEAR(lag, LumboConstants::PLATFORM_LEAD_TIME, 0.04) << "landing " << &lag - &lags[0];
     EXPECT_EQ(Level()->scoreKeeper.missCount, 0);
     EXPECT_EQ(Level()->scoreKeeper.score, 4 * Level()->scoreKeeper.perfectCount);
     EXPECT_EQ(LevelController::ins->gameMode, GameMode::LumboFreePlay);
@@ -114,6 +127,28 @@ TEST_F(LumboLevelTest, ALostLevelStopsTheBallAndARevivalSetsItBack) {
     const int before = Level()->scoreKeeper.score;
     PlayUntilScore(before + 12);
     EXPECT_EQ(Level()->scoreKeeper.missCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LumboLevelTest, AFallCostsHealthUnlessABoostingStarForgivesIt) {
+    PlayUntilScore(8);
+    HealthBar* bar = Level()->healthBar.get();
+    auto* stars = Level()->object()->GetComponent<LuckyStars>();
+    ASSERT_TRUE(stars && bar);
+    const float before = bar->currentHealth;
+    Level()->MissPressButton(1, false);
+    EXPECT_LT(bar->currentHealth, before) << "a fall is a wrong tap";
+    LuckyStarItem& star = stars->star()->Generate(*stars, nullptr);
+    star.Activate(stars->Now());
+    const float boosted = bar->currentHealth;
+    Level()->MissPressButton(1, false);
+    EXPECT_EQ(bar->currentHealth, boosted);
+    const int score = Level()->scoreKeeper.score;
+    Level()->ScoreLanding(4, TouchedState::PERFECT);
+    EXPECT_EQ(Level()->scoreKeeper.score, score + 8) << "a boosting star doubles a landing's points";
 }
 
 }  // namespace
