@@ -26,6 +26,9 @@ std::optional<std::chrono::system_clock::time_point> ParseDate(const std::string
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // The clock counts nanoseconds: a date centuries away does not fit it, and is no save date anyway.
+    constexpr std::time_t kCenturies = 250LL * 365 * 24 * 3600;
+    if (t < -kCenturies || t > kCenturies) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 
