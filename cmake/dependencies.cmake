@@ -16,10 +16,12 @@ find_package(Threads REQUIRED)
 if(BEATDUEL_TESTS)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
-  find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
-  # Debian builds cpp-httplib as a library: link it, with the defines it was built with.
-  pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
+
+# The development backend (tools/dev_backend) and the tests' loopback servers.
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a library: link it, with the defines it was built with.
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # The font the game ships with (Vietnamese song names must render).
 set(BEATDUEL_FONT_DIR /usr/share/fonts/truetype/dejavu)

@@ -12,6 +12,7 @@
 #include "scenes/start_up.h"
 #include "ui/button_controller.h"
 #include "ui/canvas_helper.h"
+#include "ui/cloud_ads_banner_controller.h"
 #include "ui/home_controller.h"
 #include "ui/kit/canvas_scale_match_modifier.h"
 #include "ui/kit/screen_style.h"
@@ -101,6 +102,8 @@ void SetupHomeScene() {
 
     home->enterButton = play;
     engine::Panel::Add(root, {play});
+    // The banner feed's three slots, hidden until the feed fills them.
+    CloudAdsBannerController::Create(root);
     ToastHolder::Create();
 }
 

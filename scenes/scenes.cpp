@@ -12,6 +12,7 @@
 #include "scenes/level_select_lumbo_scene.h"
 #include "scenes/level_select_scene.h"
 #include "scenes/level_select_shotting_scene.h"
+#include "scenes/loading_scene.h"
 #include "scenes/mode_select_scene.h"
 #include "scenes/start_scene.h"
 #include "scenes/two_dravik_game_scene.h"
@@ -23,6 +24,7 @@ namespace scenes {
 
 void RegisterAll() {
     engine::SceneManager::Register("Start", SetupStartScene);
+    engine::SceneManager::Register("Loading", SetupLoadingScene);
     engine::SceneManager::Register(SceneController::SCENE_HOME, SetupHomeScene);
     engine::SceneManager::Register(SceneController::SCENE_MODE_SELECT, SetupModeSelectScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT, SetupLevelSelectScene);

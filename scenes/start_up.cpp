@@ -7,6 +7,8 @@
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
 #include "play/debug_list.h"
+#include "services/banner_ads.h"
+#include "services/gs_rest_api.h"
 #include "services/remote_config.h"
 #include "ui/house_promotions.h"
 
@@ -14,6 +16,19 @@ namespace scenes {
 
 void CreateLongLivedServices() {
     RemoteConfig::CreateInstance();
+    // The backend's sender lives for the run, so the first banner slot's request goes out.
+    if (!GSRestAPI::Instance) GSRestAPI::Create();
+    BannerAds::gameWeekNames = [] {
+        LevelController* session = LevelController::ins.get();
+        return session ? session->GetListWeekName() : std::vector<std::string>{};
+    };
+    BannerAds::showAdBanner = [](bool show) {
+        if (show) {
+            AdsManager::Instance()->showBannerView(false);
+        } else {
+            AdsManager::Instance()->hideBannerView(true);
+        }
+    };
     // Ads load from the start, so the first ad a player asks for is ready.
     AdsManager::Instance();
 #ifndef NDEBUG

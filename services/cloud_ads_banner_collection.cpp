@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "engine/log/log.h"
 #include "foundation/common_extensions.h"
 #include "foundation/resource_utils.h"
 
@@ -25,6 +26,9 @@ std::optional<std::chrono::system_clock::time_point> ParseDate(const std::string
     local.tm_isdst = -1;
     const std::time_t t = std::mktime(&local);
     if (t == static_cast<std::time_t>(-1)) return std::nullopt;
+    // The clock counts nanoseconds: a date centuries away does not fit it, and is no save date anyway.
+    constexpr std::time_t kCenturies = 250LL * 365 * 24 * 3600;
+    if (t < -kCenturies || t > kCenturies) return std::nullopt;
     return std::chrono::system_clock::from_time_t(t);
 }
 
@@ -40,6 +44,32 @@ bool CloudAdsBannerCollection::ExpiredAt(std::chrono::system_clock::time_point n
     const auto saved = ParseDate(savedDate);
     if (!saved) return true;
     return now - *saved >= std::chrono::hours(24);
+}
+
+std::vector<std::unique_ptr<CloudAdsBanner>> CloudAdsBannerCollection::All() const {
+    std::vector<std::unique_ptr<CloudAdsBanner>> out;
+    if (!banners) return out;
+    for (const RawCloudAdsBanner& raw : *banners) {
+        std::string error;
+        if (auto b = CloudAdsBanner::FromRaw(raw, &error)) {
+            out.push_back(std::move(b));
+        } else {
+            engine::Log::Error(error);
+        }
+    }
+    return out;
+}
+
+std::unique_ptr<CloudAdsBanner> CloudAdsBannerCollection::GetBannerOf(std::string_view slot,
+                                                                      const BannerClickedQuery& clicked) const {
+    std::vector<std::unique_ptr<CloudAdsBanner>> candidates;
+    for (auto& b : All())
+        if (b->Slot() == slot && !(clicked && clicked(b->Id))) candidates.push_back(std::move(b));
+    for (const std::string& id : bannerOrders)
+        for (auto& b : candidates)
+            if (b->Id == id) return std::move(b);
+    if (!candidates.empty()) return std::move(candidates.front());
+    return std::make_unique<EmptyBanner>();
 }
 
 engine::Json CloudAdsBannerCollection::ToJsonObject() const {

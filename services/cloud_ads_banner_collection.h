@@ -11,6 +11,7 @@
 
 #include "engine/resources/resources.h"
 #include "foundation/i_json_record.h"
+#include "services/cloud_ads_banner.h"
 #include "services/raw_cloud_ads_banner.h"
 
 class CloudAdsBannerCollection : public IJsonRecord {
@@ -26,6 +27,16 @@ public:
     // A day old or more, or dated with text that is no date; never without a date.
     virtual bool Expired() const;
     bool ExpiredAt(std::chrono::system_clock::time_point now) const;
+
+    // The banners typed, in feed order; one of no slot is logged and left out.
+    std::vector<std::unique_ptr<CloudAdsBanner>> All() const;
+    // The slot's banner: of class T and not clicked, the first named by bannerOrders, else the
+    // first in feed order; an EmptyBanner when there is none.
+    template <class T>
+    std::unique_ptr<CloudAdsBanner> GetBanner(const BannerClickedQuery& clicked) const {
+        return GetBannerOf(T::kSlot, clicked);
+    }
+    std::unique_ptr<CloudAdsBanner> GetBannerOf(std::string_view slot, const BannerClickedQuery& clicked) const;
 
     engine::Json ToJsonObject() const override;
     // A new collection with the members the JSON carries written over it (so a

@@ -53,20 +53,7 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 }
 
 // Percent-encodes everything but unreserved characters and the slashes between parts.
-std::string EncodePath(const std::string& path) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
+std::string EncodePath(const std::string& path) { return Web::Escape(path, "/"); }
 
 }  // namespace
 

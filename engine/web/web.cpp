@@ -36,6 +36,7 @@ struct Transfer {
     std::string downloadPath, partPath;
     FILE* file = nullptr;
     bool writeFailed = false;
+    bool quiet = false;
     char errors[CURL_ERROR_SIZE] = {};
 };
 
@@ -174,8 +175,9 @@ std::string Start(Transfer& t, const WebRequestOptions& o) {
 
     if (t.method == "HEAD") {
         curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-    } else if (t.method == "GET") {
+    } else if (t.method == "GET" && t.body.empty()) {
         curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        // A GET with a body (some backups are asked that way) goes as a custom request below.
     } else {
         if (t.method != "POST") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t.method.c_str());
         if (t.method != "DELETE" || !t.body.empty()) {
@@ -247,7 +249,7 @@ void Conclude(Transfer& t, CURLcode rc) {
         std::error_code ec;
         fs::remove(t.partPath, ec);
     }
-    if (!r.error.empty() && t.refused.empty() && !t.request->aborted)
+    if (!r.error.empty() && t.refused.empty() && !t.request->aborted && !t.quiet)
         Log::Warning("Web " + t.method + " " + t.url + " failed: " + r.error);
 }
 
@@ -268,6 +270,7 @@ WebRequestPtr Web::Send(WebRequestOptions options) {
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->method = Upper(options.method);
+    t->quiet = options.quiet;
     t->url = options.url;
     t->body = std::move(options.body);
     t->timeoutSeconds = options.timeoutSeconds;
@@ -340,6 +343,21 @@ void Web::Poll() {
     }
     for (auto& t : done)
         if (t->request->onDone) t->request->onDone(t->request->response);
+}
+
+std::string Web::Escape(std::string_view text, std::string_view keep) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~' || keep.find(static_cast<char>(c)) != keep.npos) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
 }
 
 size_t Web::PendingCount() { return W().transfers.size(); }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,8 @@ struct WebRequestOptions {
     // When set, the body goes to this file instead, written whole or not at
     // all: it grows as "<path>.part" and is renamed over the path on success.
     std::string downloadPath;
+    // The caller logs a failure itself, so the module does not.
+    bool quiet = false;
 };
 
 // An answer in the making; `co_await Await(request)` waits for it.
@@ -64,6 +67,8 @@ public:
     // Advances transfers and finishes the done ones; the loop calls it each frame.
     static void Poll();
     static size_t PendingCount();
+    // Percent-encodes every byte outside A-Z a-z 0-9 - _ . ~ and the characters in `keep`.
+    static std::string Escape(std::string_view text, std::string_view keep = {});
     // Ends what is pending as "aborted" without calling onDone: whoever would
     // hear it is gone by now.
     static void Shutdown();

@@ -36,8 +36,10 @@ TEST(BallHopBinary, TheAutoplayLandsPerfectlyOnEveryPlatform) {
 }
 
 TEST(BallHopBinary, ABallNeverSteeredFallsThroughAndLoses) {
-    // The lanes are drawn at random: a seed gives the same track each run.
-    const HopRun run = Hop({"--mode", "ball-hop", "--song", "week1-porch-lights", "--autoplay=none", "--seed", "4"});
+    // The lanes are drawn at random: on hard the notes come thick enough that a still ball
+    // loses on any track (on normal it may scrape through when the lanes fall its way).
+    const HopRun run = Hop({"--mode", "ball-hop", "--song", "week1-porch-lights", "--difficulty", "hard",
+                            "--autoplay=none", "--seed", "4"});
     ASSERT_EQ(run.code, 0) << run.err;
     ASSERT_TRUE(run.record.is_object());
     EXPECT_GT(run.record["MissCount"].get<int>(), 5);

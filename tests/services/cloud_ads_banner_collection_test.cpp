@@ -43,6 +43,8 @@ TEST(CloudAdsBannerCollectionTest, ExpiresOnceADayOld) {
         {"yesterday", hours(0), true},  // not a date: expired
         {"13/45/2024 99:99", hours(0), true},
         {"03/05/2024 14:07 and more", hours(0), true},
+        {"12/30/1013 10:00", hours(0), true},  // centuries off: no save date (and past the clock's range)
+        {"12/30/9013 10:00", hours(0), true},
     };
     for (const Case& c : cases) {
         CloudAdsBannerCollection collection;

@@ -114,7 +114,7 @@ TEST_F(WeekSelectTest, SteppingWrapsRoundAndSkipsEmptyWeeks) {
 }
 
 TEST_F(WeekSelectTest, ABannerWeekFollowsTheLastWeekAndOffersNothingToPlay) {
-    BannerAds::listWeekBanner.push_back({"Summer Fest"});
+    BannerAds::listWeekBanner.push_back(BannerData::ForWeek("Summer Fest"));
     OpenStory(9);
     ASSERT_EQ(session->currentWeek, 3);  // lowered to the last week, banners counted
     EXPECT_EQ(Title(), "SUMMER FEST");

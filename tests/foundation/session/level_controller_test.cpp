@@ -500,7 +500,7 @@ TEST_F(LevelControllerTest, WeekListNamesMaxWeekAndBannerPages) {
     // Every local week names its first singer, the last one too.
     EXPECT_EQ(session->GetListWeekName(), (IdList{"Ana", "Cy"}));
 
-    BannerAds::listWeekBanner = {{"w2"}, {"w3"}};
+    BannerAds::listWeekBanner = {BannerData::ForWeek("w2"), BannerData::ForWeek("w3")};
     EXPECT_EQ(session->GetMaxWeek(), 3);
     session->currentWeek = 2;  // the first week past the local ones shows banner 0
     EXPECT_EQ(session->GetWeekBannerIndex(), 0);
