@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/scene/scene_manager.h"
+#include "scenes/challenge_scene.h"
 #include "scenes/coming_soon_scene.h"
 #include "scenes/game_lumbo_scene.h"
 #include "scenes/game_note_up_scene.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_GAME_LUMBO, SetupGameLumboScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_LUMBO, SetupLevelSelectLumboScene);
+    engine::SceneManager::Register(SceneController::SCENE_CHALLENGE, SetupChallengeScene);
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,
