@@ -100,7 +100,7 @@ void ChallengeAchievementDetail::OnPlayButtonClicked() {
             engine::Log::Info("No ads avaiable now");
             ToastManager::Instance()->showToast(kNoAdsText);
         },
-        nullptr, false);
+        nullptr, true);
     if (const auto& events = GameEventTracker::Instance().challengeEvent)
         events->OnWatchAdsToPlay(challenge_->Id(), goal_->id);
 }

@@ -165,7 +165,9 @@ void ChallengeController::KeepFocusInView() {
 
 void ChallengeController::Update() {
     // The first scroll waits for the built map to be laid out.
-    if (scrollPending_ && rootContainer && engine::RectTransform::Of(rootContainer.get())->resolved()) {
+    if (scrollPending_) {
+        engine::ScrollRect* scroll = scrollContainer.get();
+        if (scroll && scroll->maxScroll().y <= 0 && ++framesWaited_ < 10) return;
         scrollPending_ = false;
         ScrollToPlayingChallenge();
         return;

@@ -47,5 +47,6 @@ private:
     void KeepFocusInView();
 
     bool scrollPending_ = false;
+    int framesWaited_ = 0;
     bool built_ = false;
 };
