@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "foundation/network_connection_status.h"
 #include "progress/challenge.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/challenge_achievement_detail.h"
@@ -326,5 +327,32 @@ TEST_F(ChallengeSceneTest, TheModeListLeadsToTheMapOnceItsLockOpens) {
         EXPECT_EQ(Active(), unlocked == 1 ? "Challenge" : "ModeSelect2") << unlocked;
         EXPECT_EQ(Map() != nullptr, unlocked == 1);
         EXPECT_EQ(Find("ComingSoonCanvas"), nullptr);
+    }
+}
+
+TEST_F(ChallengeSceneTest, AStartThatCannotGoOnSaysWhyAndLeavesTheMapUsable) {
+    struct Case {
+        const char* name;
+        bool networkRequired;  // with no network to reach
+        bool songInBuild;      // else in a pack there is none of
+        const char* toast;
+    } cases[] = {
+        {"no network", true, true, ChallengeAchievementDetail::kNoNetworkText},
+        {"no pack", false, false, SceneController::kLoadAssetFailText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameConstants::IS_REQUIRE_NETWORK_TO_PLAY = c.networkRequired ? 1 : 0;
+        session->GetSong("week1-porch-lights")->isIncludeInBuild = c.songInBuild;
+        OpenMap();
+        if (c.networkRequired) NetworkConnectionStatus::ins->checkNetworkURL = "";
+        ToastManager::Instance()->showToast("");
+        OpenGoal("first-light", 0);
+        ClickOn(Popup()->playButton->object());
+        ASSERT_TRUE(StepUntilReal([&] { return ToastManager::Instance()->lastToast() == c.toast; }));
+        Step(30);
+        EXPECT_EQ(Active(), "Challenge");
+        EXPECT_FALSE(LoadingShown());
+        EXPECT_FALSE(Map()->isLoadingScene) << "the next press may start again";
     }
 }
