@@ -6,6 +6,7 @@
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 //   --mode NAME                                 with --song or --week: one of the extra modes
+//   --event ID --week N                         week N of that limited event, at the week's own difficulty
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
@@ -38,6 +39,11 @@
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
+    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N] [--difficulty easy|normal|hard] "
+    "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n";
+
 // The extra modes by their command-line names.
 enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
 struct ModeName {
@@ -59,6 +65,7 @@ const ModeName* FindMode(const std::string& name) {
 
 struct GameFlags {
     std::string song;
+    std::string event;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
@@ -74,7 +81,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--seed") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--event" ||
+            a == "--seed") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -90,6 +98,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
                     return false;
                 }
                 flags.seed = static_cast<uint32_t>(seed);
+            } else if (a == "--event") {
+                flags.event = v;
             } else if (a == "--mode") {
                 flags.mode = FindMode(v);
                 if (!flags.mode) {
@@ -119,6 +129,10 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         } else {
             rest.push_back(argv[i]);
         }
+    }
+    if (!flags.event.empty() && (flags.week < 0 || !flags.song.empty() || flags.mode || difficultyGiven)) {
+        error = "--event needs --week, and each event week has its own difficulty and mode";
+        return false;
     }
     if (!flags.song.empty() && flags.week >= 0) {
         error = "--song and --week do not go together";
@@ -238,10 +252,7 @@ int main(int argc, char** argv) {
     if (!TakeGameFlags(argc, argv, flags, rest, error) ||
         !engine::Application::ParseArgs(static_cast<int>(rest.size()), rest.data(), config, error)) {
         std::fprintf(stderr, "beatduel: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-                     "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
@@ -263,13 +274,17 @@ int main(int argc, char** argv) {
     } else if (!flags.song.empty() || flags.week >= 0) {
         const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
         const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
-        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
-                                                                     mode == ExtraMode::TwoPlayer);
+        const bool started = !flags.event.empty() ? scenes::StartEventWeek(flags.event, flags.week, flags.autoplay, error)
+                             : flags.week >= 0    ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
+                                                : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
+                                                                        mode == ExtraMode::TwoPlayer);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
-            return 1;
+            if (flags.event.empty()) return 1;
+            // An event or week it does not have is a wrong value of the flags.
+            std::fputs(kUsage, stderr);
+            return 2;
         }
         throughWeek = flags.week >= 0 && flags.autoplay;
         if (flags.autoplay) {

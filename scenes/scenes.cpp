@@ -3,6 +3,7 @@
 #include "engine/scene/scene_manager.h"
 #include "scenes/challenge_scene.h"
 #include "scenes/coming_soon_scene.h"
+#include "scenes/event_scene.h"
 #include "scenes/game_lumbo_scene.h"
 #include "scenes/game_note_up_scene.h"
 #include "scenes/game_scene.h"
@@ -15,6 +16,7 @@
 #include "scenes/start_scene.h"
 #include "scenes/two_dravik_game_scene.h"
 #include "scenes/two_dravik_level_select_scene.h"
+#include "foundation/session/song_data.h"
 #include "ui/flow/scene_controller.h"
 
 namespace scenes {
@@ -33,6 +35,9 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_LUMBO, SetupLevelSelectLumboScene);
     engine::SceneManager::Register(SceneController::SCENE_CHALLENGE, SetupChallengeScene);
+    // Each limited event is a scene of its own, under the event's id.
+    for (const std::string& id : SongData::ListedEventIds())
+        engine::SceneManager::Register(id, [id] { SetupEventScene(id); });
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,

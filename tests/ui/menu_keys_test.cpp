@@ -64,6 +64,12 @@ public:
         controller->checkAndShowUnlockSong();
         Step(40);
     }
+    void Event() {
+        Modes();
+        Enter("neon-nights");
+        ASSERT_TRUE(UntilLoaded());
+        Step(2);
+    }
     void ComingSoon() {
         Modes();
         // A screen not in the game yet, whichever ones those are now.
@@ -142,6 +148,9 @@ const MenuCase kCases[] = {
      [] { return In("Game"); }},
     {"AnUnlockedSongsPopupClosesOnEscape", [](MenuKeysTest& t) { t.UnlockedSongPopup(); },
      "Play", SDLK_ESCAPE, [] { return !Up("UnlockSongScreen") && In("LevelSelect2"); }},
+    {"TheEventPlaysItsWeekOnEnter", [](MenuKeysTest& t) { t.Event(); }, "Next", SDLK_RETURN, [] { return In("Game"); }},
+    {"TheEventQuitsOnEscape", [](MenuKeysTest& t) { t.Event(); }, "Next", SDLK_ESCAPE,
+     [] { return In("ModeSelect2"); }},
     {"AComingSoonScreenGoesBackOnEnter", [](MenuKeysTest& t) { t.ComingSoon(); },
      "Back", SDLK_RETURN, [] { return In("ModeSelect2"); }},
     {"TheRoadMapOpensAGoalOnEnter", [](MenuKeysTest& t) { t.RoadMap(); }, "Goal", SDLK_RETURN,
