@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -12,6 +13,7 @@
 #include "ui/challenge_achievement_item_controller.h"
 #include "ui/challenge_item_controller.h"
 #include "ui/challenge_road_map_build.h"
+#include "ui/kit/menu_style.h"
 #include "ui/kit/scene_loading.h"
 
 namespace {
@@ -24,17 +26,20 @@ public:
                  engine::Handle<ChallengeAchievementDetail> detail)
         : content_(content), map_(map), detail_(detail) {
         const float m = ChallengeController::kMargin;
-        slots_.push_back({m, width - m, m, m - ChallengeController::kLinkGap, 0, -1, false, 0});
+        slots_.push_back({m, width - m, m, m - ChallengeController::kLinkGap, 0, -1, false, 0, {}});
     }
 
     int CreateNode(int parent, BaseChallenge& challenge, const ChallengeLinkKind& kind) override {
         Slot& p = Get(parent);
         float x0 = p.x0, x1 = p.x1, top = p.deepest + ChallengeController::kLinkGap;
-        if (p.fork && p.used < p.branches) {
+        const bool branch = p.fork && p.used < p.branches;
+        if (branch) {
             const float column = (p.x1 - p.x0) / static_cast<float>(p.branches);
             x0 = p.x0 + column * static_cast<float>(p.used++);
             x1 = x0 + column;
             top = p.top;
+        } else if (p.fork) {
+            DrawMerge(parent, top - ChallengeController::kLinkGap / 2);
         }
         const float height = ChallengeItemController::HeightFor(challenge.ChallengeAchievements().size());
         constexpr float kInset = 4;
@@ -43,8 +48,9 @@ public:
         node->Show(map_.Find(challenge.Id()), kind, detail_);
         // Nothing leads into the start.
         if (parent == ChallengeRoadMapBuild::kRoot) node->top->SetActive(false);
-        slots_.push_back({x0, x1, top, top + height, 0, parent, false, 0});
+        slots_.push_back({x0, x1, top, top + height, 0, parent, false, 0, {}});
         const int index = static_cast<int>(slots_.size()) - 1;
+        if (branch) Get(parent).columns.push_back(index);
         Deepen(index, top + height);
         return index;
     }
@@ -52,7 +58,7 @@ public:
     int CreateFork(int parent, int branches) override {
         const Slot& p = Get(parent);
         const float top = p.deepest + ChallengeController::kLinkGap;
-        slots_.push_back({p.x0, p.x1, top, top - ChallengeController::kLinkGap, 0, parent, true, branches});
+        slots_.push_back({p.x0, p.x1, top, top - ChallengeController::kLinkGap, 0, parent, true, branches, {}});
         return static_cast<int>(slots_.size()) - 1;
     }
 
@@ -65,8 +71,22 @@ private:
         int parent;
         bool fork;
         int branches;
+        std::vector<int> columns;  // a fork's branch nodes
     };
     Slot& Get(int index) { return slots_[static_cast<size_t>(index)]; }
+    // Where a fork's branches meet again: a line down from the foot of each branch to a bar over what follows.
+    void DrawMerge(int fork, float barY) {
+        constexpr float kThickness = 4;
+        const std::vector<int> columns = Get(fork).columns;
+        if (columns.size() < 2) return;
+        auto centre = [this](int i) { return (Get(i).x0 + Get(i).x1) / 2; };
+        for (int c : columns)
+            Line({centre(c) - kThickness / 2, Get(c).deepest, kThickness, barY - Get(c).deepest + kThickness / 2});
+        Line({centre(columns.front()), barY - kThickness / 2, centre(columns.back()) - centre(columns.front()), kThickness});
+    }
+    void Line(engine::Rect r) {
+        MenuStyle::Panel(content_, "Merge", r, MenuStyle::kGold, 1)->raycastTarget = false;
+    }
     void Deepen(int index, float bottom) {
         for (int i = index; i >= 0; i = Get(i).parent) Get(i).deepest = std::max(Get(i).deepest, bottom);
     }

@@ -179,6 +179,13 @@ TEST_F(ChallengeSceneTest, NodesShowTheirStateLinksAndGoalMarks) {
         EXPECT_FLOAT_EQ(row->icon->color.a, r.iconAlpha);
         EXPECT_NE(row->icon->GetSprite(), nullptr) << "the opponent of the goal's song";
     }
+    // Branches side by side; where they meet, the map goes on under the deepest of them.
+    auto rect = [](const char* id) { return engine::RectTransform::Of(Node(id)->object())->screenRect(); };
+    EXPECT_FLOAT_EQ(rect("night-shift").y, rect("side-street").y);
+    EXPECT_LT(rect("night-shift").x + rect("night-shift").w, rect("side-street").x);
+    EXPECT_GT(rect("sizzle").y, rect("night-shift").y + rect("night-shift").h);
+    EXPECT_GT(rect("magic-hour").y, rect("snowline").y + rect("snowline").h);
+    EXPECT_FLOAT_EQ(rect("workshop").y, rect("bonus-stage").y);
     // Building again leaves one node a challenge.
     Map()->Show();
     Step(2);
