@@ -17,10 +17,11 @@ namespace {
 constexpr float kHeight = 40;
 constexpr float kIconSize = 32;
 
-engine::Object* Mark(engine::Object* row, const std::string& name, float width, Color color, const std::string& words) {
-    engine::Image* chip = MenuStyle::Panel(row, name, {width - 8 - 34, 8, 34, 24}, color, 10);
+// A small chip over the icon's lower corner, so narrow rows keep their room for the title.
+engine::Object* Mark(engine::Object* row, const std::string& name, Color color, const std::string& words) {
+    engine::Image* chip = MenuStyle::Panel(row, name, {kIconSize - 10, kHeight - 18, 26, 16}, color, 6);
     chip->raycastTarget = false;
-    engine::Text* label = MenuStyle::Label(chip->object(), "Label", {0, 0, 34, 24}, 13, MenuStyle::kInk, true);
+    engine::Text* label = MenuStyle::Label(chip->object(), "Label", {0, 0, 26, 16}, 10, MenuStyle::kInk, true);
     label->text = words;
     label->alignment = engine::Alignment::Center;
     return chip->object();
@@ -38,11 +39,11 @@ ChallengeAchievementItemController* ChallengeAchievementItemController::Create(e
     auto* icon = iconRect->object()->AddComponent<engine::Image>();
     icon->raycastTarget = false;
     item->icon = icon;
-    item->txtTitle = MenuStyle::Label(row, "Title", {kIconSize + 12, 0, width - kIconSize - 12 - 46, kHeight}, 14,
+    item->txtTitle = MenuStyle::Label(row, "Title", {kIconSize + 22, 0, width - kIconSize - 28, kHeight}, 14,
                                       Color::White(), true);
     item->txtTitle->horizontalOverflow = engine::Text::HorizontalOverflow::Wrap;
-    item->collectedIcon = Mark(row, "Collected", width, MenuStyle::kMint, "OK");
-    item->byPassIcon = Mark(row, "ByPass", width, MenuStyle::kGold, "AD");
+    item->collectedIcon = Mark(row, "Collected", MenuStyle::kMint, "OK");
+    item->byPassIcon = Mark(row, "ByPass", MenuStyle::kGold, "AD");
     engine::Handle<ChallengeAchievementItemController> self(item);
     face->onClick.AddListener([self] {
         if (auto* i = self.get()) i->OnClick();

@@ -49,8 +49,13 @@ ChallengeItemController* ChallengeItemController::Create(engine::Object* parent,
     item->bottom = MenuStyle::Panel(node, "Bottom", {width / 2 - kLinkThickness / 2, height, kLinkThickness, linkGap / 2},
                                     kLink, 1)->object();
     for (engine::Image* link : {item->left.get(), item->right.get()}) link->raycastTarget = false;
-    item->txtName = MenuStyle::Label(node, "Name", {14, 8, width - 90, 26}, 17, Color::White(), true);
-    item->txtState = MenuStyle::Label(node, "State", {width - 76, 8, 64, 26}, 15, MenuStyle::kGold, true);
+    // A branch of a three-way fork is a third of the screen: smaller words there.
+    const bool narrow = width < 240;
+    const float pad = narrow ? 10 : 14, stateWidth = narrow ? 36 : 64;
+    item->txtName = MenuStyle::Label(node, "Name", {pad, 8, width - 2 * pad - stateWidth - 8, 26}, narrow ? 11 : 17,
+                                     Color::White(), true);
+    item->txtState = MenuStyle::Label(node, "State", {width - pad - stateWidth, 8, stateWidth, 26}, narrow ? 11 : 15,
+                                      MenuStyle::kGold, true);
     item->txtState->alignment = engine::Alignment::Right;
     engine::RectTransform* goals = MenuStyle::Rect(node, "Goals", {8, kHeaderHeight, width - 16, height - kHeaderHeight});
     item->challengeAchievementContainer = goals->object();
