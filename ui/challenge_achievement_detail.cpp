@@ -136,6 +136,12 @@ void ChallengeAchievementDetail::Play() {
         engine::Log::Error("No session or screen to start the goal " + goal_->id + " from");
         return;
     }
+    const std::shared_ptr<Song> song = session->GetSong(goal_->SongId());
+    if (!song) {
+        engine::Log::Error("Song :: " + goal_->SongId() + " undefined!!!");
+        ToastManager::Instance()->showToast(SceneController::kLoadAssetFailText);
+        return;
+    }
     h->isLoadingScene = true;
     session->gameDifficultMode = goal_->GetDifficultMode();
     session->isSwapCharacter = false;
@@ -146,8 +152,7 @@ void ChallengeAchievementDetail::Play() {
     SceneLoading::Instance()->StartLoading();
     if (const auto& events = GameEventTracker::Instance().challengeEvent)
         events->OnStartedChallenge(challenge_->Id(), goal_->id);
-    h->StartTask(LoadTask(engine::Handle<ChallengeAchievementDetail>(this), session->GetSong(goal_->SongId()),
-                          goal_->IsGotOverByAds(challenge_->Id())));
+    h->StartTask(LoadTask(engine::Handle<ChallengeAchievementDetail>(this), song, goal_->IsGotOverByAds(challenge_->Id())));
 }
 
 void ChallengeAchievementDetail::AbandonStart() {

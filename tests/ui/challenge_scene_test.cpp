@@ -338,19 +338,24 @@ TEST_F(ChallengeSceneTest, TheModeListLeadsToTheMapOnceItsLockOpens) {
 }
 
 TEST_F(ChallengeSceneTest, AStartThatCannotGoOnSaysWhyAndLeavesTheMapUsable) {
+    enum class SongIs { InBuild, InAPackNotThere, Unknown };
     struct Case {
         const char* name;
         bool networkRequired;  // with no network to reach
-        bool songInBuild;      // else in a pack there is none of
+        SongIs song;
         const char* toast;
     } cases[] = {
-        {"no network", true, true, ChallengeAchievementDetail::kNoNetworkText},
-        {"no pack", false, false, SceneController::kLoadAssetFailText},
+        {"no network", true, SongIs::InBuild, ChallengeAchievementDetail::kNoNetworkText},
+        {"no pack", false, SongIs::InAPackNotThere, SceneController::kLoadAssetFailText},
+        {"a song the game does not have", false, SongIs::Unknown, SceneController::kLoadAssetFailText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameConstants::IS_REQUIRE_NETWORK_TO_PLAY = c.networkRequired ? 1 : 0;
-        session->GetSong("week1-porch-lights")->isIncludeInBuild = c.songInBuild;
+        session->GetSong("week1-porch-lights")->isIncludeInBuild = c.song == SongIs::InBuild;
+        if (c.song == SongIs::Unknown)
+            for (auto* list : {&session->songData->listSong, &session->listSong})
+                std::erase_if(*list, [](const auto& song) { return song->id == "week1-porch-lights"; });
         OpenMap();
         if (c.networkRequired) NetworkConnectionStatus::ins->checkNetworkURL = "";
         ToastManager::Instance()->showToast("");
