@@ -48,7 +48,7 @@ public:
     static void SetCanPlay(const ChallengeRoadMap& map);
 
 private:
-    ChallengeRoadMapBuild(IRoadMapNodes& nodes) : nodes_(nodes) {}
+    explicit ChallengeRoadMapBuild(IRoadMapNodes& nodes) : nodes_(nodes) {}
     void BuildBranch(int parent, std::vector<BaseChallenge*> list, const std::set<BaseChallenge*>& stopAt);
 
     IRoadMapNodes& nodes_;
