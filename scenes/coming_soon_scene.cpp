@@ -27,7 +27,6 @@ std::string ShownName(const std::string& scene) {
         {SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK, "2 PLAYER DUEL"},
         {SceneController::SCENE_LEVEL_SELECT_LUMBO, "BALL HOP"},
         {SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, "SHOOTING"},
-        {SceneController::SCENE_CHALLENGE, "CHALLENGE"},
     };
     for (const auto& [name, shown] : kNames)
         if (scene == name) return shown;

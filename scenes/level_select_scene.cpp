@@ -32,6 +32,7 @@
 #include "ui/kit/canvas_scale_match_modifier.h"
 #include "ui/kit/screen_style.h"
 #include "ui/kit/menu_style.h"
+#include "ui/kit/screen_style.h"
 #include "ui/kit/shape_sprites.h"
 #include "ui/kit/toast_holder.h"
 #include "ui/list_song_controller.h"
@@ -228,17 +229,7 @@ void MakeTabBar(Object* root, ListSongController* list) {
 ListSongController* MakeSongList(Object* root, const SongRowTemplate::RowMaker& makeRow) {
     RectTransform* area = RectTransform::Create("SongList", root);
     area->Stretch(0, kListTop, 14, 0);
-    area->object()->AddComponent<engine::RectMask>();
-    auto* hit = area->object()->AddComponent<engine::Image>();
-    hit->color = Color(1, 1, 1, 0);  // the whole list takes drags and the wheel
-    auto* scroll = area->object()->AddComponent<engine::ScrollRect>();
-    RectTransform* content = RectTransform::Create("Content", area->object());
-    content->anchorMin = {0, 0};
-    content->anchorMax = {1, 0};
-    content->pivot = {0, 0};
-    content->sizeDelta = {0, 0};
-    scroll->content = content;
-    scroll->scrollSensitivity = 60;
+    ScreenStyle::VerticalScroll(area);
     auto* recycling = area->object()->AddComponent<engine::RecyclingList>();
     recycling->itemSize = ListSongController::kSongCellSize;
     recycling->paddingEnd = 16;

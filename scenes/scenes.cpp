@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "engine/scene/scene_manager.h"
+#include "scenes/challenge_scene.h"
 #include "scenes/coming_soon_scene.h"
 #include "scenes/event_scene.h"
 #include "scenes/game_challenge_scene.h"
@@ -37,6 +38,7 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_GAME_LUMBO, SetupGameLumboScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_LUMBO, SetupLevelSelectLumboScene);
+    engine::SceneManager::Register(SceneController::SCENE_CHALLENGE, SetupChallengeScene);
     // Each limited event is a scene of its own, under the event's id.
     for (const std::string& id : SongData::ListedEventIds())
         engine::SceneManager::Register(id, [id] { SetupEventScene(id); });

@@ -10,6 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "foundation/session/something_went_wrong.h"
+#include "scenes/coming_soon_scene.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/free_play_controller.h"
 #include "ui/week_select.h"
@@ -71,8 +72,21 @@ public:
     }
     void ComingSoon() {
         Modes();
+        // A screen not in the game yet, whichever ones those are now.
+        engine::SceneManager::RegisterPlaceholder("NotYetBuilt", [] { scenes::SetupComingSoonScene("NotYetBuilt"); });
+        Enter("NotYetBuilt");
+        ASSERT_TRUE(UntilLoaded());
+        Step(2);
+    }
+    void RoadMap() {
+        Modes();
         Enter("Challenge");
         ASSERT_TRUE(UntilLoaded());
+        Step(2);
+    }
+    void GoalPopup() {
+        RoadMap();
+        Key(SDLK_RETURN);
         Step(2);
     }
 };
@@ -139,6 +153,13 @@ const MenuCase kCases[] = {
      [] { return In("ModeSelect2"); }},
     {"AComingSoonScreenGoesBackOnEnter", [](MenuKeysTest& t) { t.ComingSoon(); },
      "Back", SDLK_RETURN, [] { return In("ModeSelect2"); }},
+    {"TheRoadMapOpensAGoalOnEnter", [](MenuKeysTest& t) { t.RoadMap(); }, "Goal", SDLK_RETURN,
+     [] { return Up("GoalPopup"); }},
+    {"TheRoadMapGoesBackOnEscape", [](MenuKeysTest& t) { t.RoadMap(); }, "Goal", SDLK_ESCAPE,
+     [] { return In("ModeSelect2"); }},
+    {"TheGoalPopupClosesOnEscape",
+     [](MenuKeysTest& t) { t.GoalPopup(); },
+     "Play", SDLK_ESCAPE, [] { return !Up("GoalPopup") && In("Challenge"); }},
 };
 
 }  // namespace

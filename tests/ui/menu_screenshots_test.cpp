@@ -1,6 +1,6 @@
 // The menus drawn at 540 x 960 into pictures, reached by clicks as a player
 // would: home, the mode list, its stage chooser, a locked mode's warning, free play and the week
-// browser. Every text on
+// browser, and the challenge road map with its goal popup. Every text on
 // screen must fit its box: a word wider than its box, or wrapped lines that
 // the box cuts off, read badly on a phone; nor may the banner ad cover the
 // end of the song list. BEATDUEL_MENU_SHOTS names a folder
@@ -14,6 +14,7 @@
 #include "engine/app/application.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/text.h"
+#include "progress/challenge.h"
 #include "services/banner_area.h"
 #include "tests/ui/scene_flow_fixture.h"
 
@@ -101,6 +102,21 @@ TEST_F(MenuScreenshotTest, EveryMenuReadsWithItsTextsInsideTheirBoxes) {
     ASSERT_GT(BannerArea::heightDevideWidth, 0) << "a banner is up in free play";
     const engine::Rect list = engine::RectTransform::Of(Find("SongList"))->screenRect();
     EXPECT_LE(list.y + list.h, 960 - 540 * BannerArea::heightDevideWidth);
+}
+
+TEST_F(MenuScreenshotTest, TheRoadMapAndItsGoalPopupReadWithTheirTextsInsideTheirBoxes) {
+    OpenTitle();
+    // Some goals passed, so the marks are drawn too.
+    const auto& map = ChallengeRoadMap::Shared();
+    map->Find("first-light")->ChallengeAchievements()[0]->GetOver("first-light");
+    map->Find("paper-trail")->ChallengeAchievements()[0]->GetOverByAds("paper-trail");
+    Enter("Challenge");
+    ASSERT_TRUE(UntilLoaded());
+    Shoot("challenge");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "road map, every node";
+    Key(SDLK_RETURN);
+    Shoot("goal-popup");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "goal popup";
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include "engine/ui/alignment.h"
 #include "ui/kit/ui_style.h"
 
+namespace engine {
+class ScrollRect;
+}
+
 class ScreenStyle : public UiStyle {
 public:
     static constexpr engine::Color kMint = engine::Color::FromRGBA8(99, 214, 191);
@@ -29,6 +33,9 @@ public:
     // A rounded, sliced panel on the rect's object.
     static engine::Image* Panel(engine::Object* object, engine::Color color, int radius = 18);
     // A rounded button with a centred label child named "Label".
+    // A clipped vertical scroll view over the whole of `area` (drags and the wheel anywhere on it); its
+    // content, full width, grows down from the top as the caller sizes it.
+    static engine::ScrollRect* VerticalScroll(engine::RectTransform* area);
     static engine::Button* PillButton(engine::Object* parent, const std::string& name, engine::Vec2 anchor,
                                       engine::Vec2 position, engine::Vec2 size, const std::string& words,
                                       engine::Color color, int fontSize = 26);
