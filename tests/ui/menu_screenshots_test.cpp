@@ -15,6 +15,8 @@
 #include "engine/app/application.h"
 #include "engine/render/graphics.h"
 #include "engine/ui/scroll_rect.h"
+#include "progress/achievement_collection.h"
+#include "progress/achievement_notification_controller.h"
 #include "engine/ui/text.h"
 #include "services/banner_area.h"
 #include "tests/ui/scene_flow_fixture.h"
@@ -133,6 +135,20 @@ TEST_F(MenuScreenshotTest, TheAchievementListReadsAtItsTopAndItsEnd) {
     EXPECT_TRUE(green(bar.x + bar.w * 0.6f, y));
     EXPECT_FALSE(green(bar.x + bar.w * 0.8f, y));
     SDL_FreeSurface(shot);
+}
+
+TEST_F(MenuScreenshotTest, TheAchievementPopupsReadOverTheScreen) {
+    OpenTitle();
+    // The longest texts of ours, three at once as a cleared week brings them.
+    std::vector<AchievementPtr> shown;
+    const std::shared_ptr<AchievementCollection> ours = AchievementCollection::Load();
+    for (const AchievementPtr& a : ours->allAchievements)
+        if (a->id == "clean_week_9" || a->id == "clean_free_plays_3_in_a_sitting" || a->id == "sunday_night_owl")
+            shown.push_back(a);
+    ASSERT_EQ(shown.size(), 3u);
+    AchievementNotificationController::ForRun()->Show(shown);
+    Shoot("achievement-popups");
+    EXPECT_EQ(TextsThatDoNotFit(), "");
 }
 
 }  // namespace
