@@ -6,6 +6,7 @@
 //   --autoplay=none                             no note touched
 //   --week N [--difficulty easy|normal|hard]    story week N from its first song
 //   --mode NAME                                 with --song or --week: one of the extra modes
+//   --event ID --week N                         week N of that limited event, at the week's own difficulty
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
@@ -13,7 +14,9 @@
 // after the week-clear screen (or when a song is lost). Either waits for the
 // remote tuning in the data folder, and a pack week installs its pack, first.
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "engine/core/object.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_manager.h"
+#include "foundation/random_util.h"
 #include "modes/lumbo/lumbo_auto_play.h"
 #include "modes/shotting_game/shooting_auto_play.h"
 #include "play/auto_play.h"
@@ -34,6 +38,11 @@
 #include "ui/kit/dialog.h"
 
 namespace {
+
+constexpr const char* kUsage =
+    "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
+    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N] [--difficulty easy|normal|hard] "
+    "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n";
 
 // The extra modes by their command-line names.
 enum class ExtraMode { None, TwoPlayer, NoteUp, BallHop, Shooting };
@@ -56,11 +65,14 @@ const ModeName* FindMode(const std::string& name) {
 
 struct GameFlags {
     std::string song;
+    std::string event;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
     bool autoplay = false;
     const ModeName* mode = nullptr;
     two_player_cli::Half autoplayHalf = two_player_cli::Half::Both;
+    // The game's shared random draws start from this seed: the same run twice (tests, bug reports).
+    std::optional<uint32_t> seed;
 };
 
 // Takes the game's flags out of argv; the rest are the engine's.
@@ -69,7 +81,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     bool difficultyGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode") {
+        if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--event" ||
+            a == "--seed") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -77,6 +90,16 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--seed") {
+                char* end = nullptr;
+                const unsigned long seed = std::strtoul(v.c_str(), &end, 10);
+                if (v.empty() || *end != '\0' || v[0] == '-' || seed > 0xFFFFFFFFul) {
+                    error = "--seed takes a whole number, not '" + v + "'";
+                    return false;
+                }
+                flags.seed = static_cast<uint32_t>(seed);
+            } else if (a == "--event") {
+                flags.event = v;
             } else if (a == "--mode") {
                 flags.mode = FindMode(v);
                 if (!flags.mode) {
@@ -106,6 +129,10 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         } else {
             rest.push_back(argv[i]);
         }
+    }
+    if (!flags.event.empty() && (flags.week < 0 || !flags.song.empty() || flags.mode || difficultyGiven)) {
+        error = "--event needs --week, and each event week has its own difficulty and mode";
+        return false;
     }
     if (!flags.song.empty() && flags.week >= 0) {
         error = "--song and --week do not go together";
@@ -225,13 +252,11 @@ int main(int argc, char** argv) {
     if (!TakeGameFlags(argc, argv, flags, rest, error) ||
         !engine::Application::ParseArgs(static_cast<int>(rest.size()), rest.data(), config, error)) {
         std::fprintf(stderr, "beatduel: %s\n", error.c_str());
-        std::fprintf(stderr,
-                     "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-                     "[--assets DIR] [--scene NAME] [--song ID | --week N] [--difficulty easy|normal|hard] "
-                     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2]\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     if (!engine::Application::Init(config)) return 1;
+    if (flags.seed) RandomUtil::Seed(*flags.seed);
     // Nobody is at the keys of a headless run: story and lesson boxes move on by themselves.
     if (engine::Application::isHeadless()) Dialog::advanceByItself = true;
     scenes::RegisterAll();
@@ -249,13 +274,17 @@ int main(int argc, char** argv) {
     } else if (!flags.song.empty() || flags.week >= 0) {
         const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
         const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
-        const bool started = flags.week >= 0 ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
-                                             : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
-                                                                     mode == ExtraMode::TwoPlayer);
+        const bool started = !flags.event.empty() ? scenes::StartEventWeek(flags.event, flags.week, flags.autoplay, error)
+                             : flags.week >= 0    ? scenes::StartStoryWeek(flags.week, flags.difficulty, error, direction)
+                                                : scenes::StartFreePlay(flags.song, flags.difficulty, error, direction,
+                                                                        mode == ExtraMode::TwoPlayer);
         if (!started) {
             std::fprintf(stderr, "beatduel: %s\n", error.c_str());
             engine::Application::Shutdown();
-            return 1;
+            if (flags.event.empty()) return 1;
+            // An event or week it does not have is a wrong value of the flags.
+            std::fputs(kUsage, stderr);
+            return 2;
         }
         throughWeek = flags.week >= 0 && flags.autoplay;
         if (flags.autoplay) {

@@ -77,6 +77,8 @@ MapData::MapData(const MapData& other)
       isVideoSiteVideoOnly(other.isVideoSiteVideoOnly),
       enemyDamage(other.enemyDamage),
       hpReduceWhenPressWrong(other.hpReduceWhenPressWrong),
+      shakeOnHit(other.shakeOnHit),
+      layerMotions(other.layerMotions),
       maxHealth(other.maxHealth),
       minHPRemainWhenEnemyDamage(other.minHPRemainWhenEnemyDamage),
       isAllowChangeCharacter(other.isAllowChangeCharacter),
@@ -102,6 +104,7 @@ void MapData::OnCloned(const engine::CloneMap& map) {
     MapHandles(map, listEndAnimation);
     MapHandles(map, listLoseAnimation);
     MapHandles(map, listTick);
+    for (LayerMotion& m : layerMotions) m.layer = map.Map(m.layer);
     tapArea = map.Map(tapArea);
     perfectArea = map.Map(perfectArea);
     shortNote = map.Map(shortNote);

@@ -39,6 +39,9 @@
 //     "isAllowChangeCharacter": true, "isAllowSwapPosition": false,
 //     "animCustomGameOver": {"animator": "maps/week1/gameover_anim.json"},
 //     "isCorrupted": false,
+//     "shakeOnHit": 0.12,                    seconds the camera shakes on each of the player's hits
+//     a layer may move: "parallax": 0.3 (follows the stage's pans by that much more),
+//     "swing": {"range": 0.4, "speed": 1} (side to side), "spin": 8 (seconds a turn)
 //     "eventChart": "Level/song-events-v1.json",    event charts read by the stage's DataEventHandler
 //     "eventJsonV2": "Level/song-events.json",      (first and second version)
 //     "isConvertEventV1ToV2": false,
@@ -109,6 +112,15 @@ public:
     bool isVideoSiteVideoOnly = false;
     float enemyDamage = 0;
     int hpReduceWhenPressWrong = 1;
+    float shakeOnHit = 0;  // seconds; 0: the camera stays still on hits
+    // How the level sets a layer moving once the stage is in.
+    struct LayerMotion {
+        engine::Handle<engine::Object> layer;
+        float parallax = 0;
+        float swingRange = 0, swingSpeed = 0;
+        float spin = 0;  // seconds a turn; 0: none
+    };
+    std::vector<LayerMotion> layerMotions;
     int maxHealth = 0;  // below 1: the global default
     int minHPRemainWhenEnemyDamage = 0;
     bool isAllowChangeCharacter = true;

@@ -144,7 +144,24 @@ private:
             auto* renderer = o->AddComponent<engine::SpriteRenderer>();
             renderer->SetSprite(source_.LoadSprite(Picture(entry, where)));
             Place(entry, where, o, renderer);
+            Motion(entry, where, o);
         }
+    }
+
+    void Motion(const engine::Json& entry, const std::string& where, engine::Object* o) {
+        MapData::LayerMotion m;
+        m.layer = o;
+        RecordReader e(entry);
+        e.Read("parallax", m.parallax);
+        e.Read("spin", m.spin);
+        if (auto it = entry.find("swing"); it != entry.end()) {
+            RecordReader swing(*it);
+            swing.Read("range", m.swingRange);
+            swing.Read("speed", m.swingSpeed);
+            if (!it->is_object() || !swing.ok()) r_.MarkBad(where + ".swing");
+        }
+        if (!e.ok()) r_.MarkBad(where + "." + e.BadMembers());
+        if (m.parallax != 0 || m.swingRange != 0 || m.spin != 0) map_->layerMotions.push_back(m);
     }
 
     Character* Placement(const engine::Json& entry, const std::string& where) {
@@ -384,6 +401,7 @@ private:
         r_.Read("isAllowChangeCharacter", map_->isAllowChangeCharacter);
         r_.Read("isAllowSwapPosition", map_->isAllowSwapPosition);
         r_.Read("isCorrupted", map_->isCorrupted);
+        r_.Read("shakeOnHit", map_->shakeOnHit);
     }
 
     // One reaction of the stage to a chart event. Its tag defaults to the second-version

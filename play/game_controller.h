@@ -455,6 +455,8 @@ private:
     engine::Task LoadGFPlayer(MapData* characterMap);
     engine::Task LoadOPPlayer(MapData* characterMap);
     engine::Task WatchMusicLoad();
+    // The stage's layers that follow the pans, swing or spin get their movers.
+    static void SetStageLayersMoving(MapData& stage);
     // Loading stops: the player is told and led back to the menus.
     void FailLoading(const std::string& why);
     // The note sprites and behaviour on a template that has none yet.

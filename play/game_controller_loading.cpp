@@ -29,6 +29,7 @@
 #include "play/health_bar.h"
 #include "play/text_score_bonus_effect.h"
 #include "ui/kit/common_popup.h"
+#include "play/scene_motion.h"
 #include "ui/kit/dialog.h"
 #include "ui/kit/scene_loading.h"
 #include "ui/kit/toast_manager.h"
@@ -176,6 +177,7 @@ engine::Task GameController::LoadGame(std::shared_ptr<Song> song) {
         }
         MapData* stage = mapData.get();
         stage->object()->SetActive(true);
+        SetStageLayersMoving(*stage);
         for (Character* c : {stage->myPlayer.get(), stage->opPlayer.get(), stage->girlFriendPlayer.get()})
             if (c) c->object()->SetActive(false);
     }
@@ -358,4 +360,19 @@ void GameController::ShowSingersIn(Dialog& dialog) const {
     };
     face(dialog.opPlayer.get(), stage->opPlayer.get());
     face(dialog.myPlayer.get(), stage->myPlayer.get());
+}
+
+void GameController::SetStageLayersMoving(MapData& stage) {
+    for (const MapData::LayerMotion& m : stage.layerMotions) {
+        engine::Object* layer = m.layer.get();
+        if (!layer) continue;
+        if (m.parallax != 0 && !layer->GetComponent<ParallaxBackground>())
+            layer->AddComponent<ParallaxBackground>()->parallaxEffectMultiplier = m.parallax;
+        if (m.swingRange != 0 && !layer->GetComponent<MovingLoop>()) {
+            auto* swing = layer->AddComponent<MovingLoop>();
+            swing->range = m.swingRange;
+            swing->speed = m.swingSpeed != 0 ? m.swingSpeed : swing->speed;
+        }
+        if (m.spin > 0 && !layer->GetComponent<RotationLoop>()) layer->AddComponent<RotationLoop>()->timePerLoop = m.spin;
+    }
 }

@@ -12,6 +12,7 @@
 #include "music/music_controller.h"
 #include "music/music_player.h"
 #include "play/box_base.h"
+#include "play/camera_shake.h"
 #include "play/game_controller_detail.h"
 #include "play/game_play_record_message.h"
 #include "play/game_ui.h"
@@ -47,6 +48,9 @@ std::string OffsetText(long long centiMs) {
 
 void GameController::HitNote(BoxBase* box) {
     TruePressButton(box->isOpponent);
+    // A stage that asks for it shakes the camera on each of the player's hits.
+    if (const MapData* stage = mapData.get(); stage && stage->shakeOnHit > 0 && !box->isOpponent)
+        if (CameraShake* shake = CameraShake::Instance()) shake->Shake(stage->shakeOnHit);
     bool taken = false;
     if (Vorn::EventHandler* events = Vorn::EventHandler::ins.get())
         taken = events->HandleEvent(Vorn::NoteEventType::TOUCHED_NOTE,

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/app/application.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/time.h"
@@ -11,6 +12,7 @@
 #include "foundation/session/song_data.h"
 #include "modes/lumbo/lumbo_song_keys.h"
 #include "music/song.h"
+#include "progress/event_controller.h"
 #include "scenes/start_up.h"
 #include "services/coroutiner.h"
 #include "services/remote_config.h"
@@ -134,6 +136,53 @@ bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error, Note
             return true;
         },
         error);
+}
+
+namespace {
+
+// After an event week: the event scene's waiting rewards taken, then the run ends.
+void FinishEventRun() {
+    static engine::Handle<EventController> claimedIn;
+    static bool claiming = false;
+    EventController* scene = engine::World::FindObjectOfType<EventController>();
+    if (!scene || !scene->isStarted() || (claiming && scene == claimedIn.get())) return;
+    if (!claiming && scene->HasWaitingReward()) {
+        claiming = true;
+        claimedIn = scene;
+        scene->OnClickNext();
+        return;
+    }
+    // The rewards are stored and the scene came again to show them received (or there were none).
+    engine::Application::Quit();
+}
+
+}  // namespace
+
+bool StartEventWeek(const std::string& eventId, int week, bool claimRewards, std::string& error) {
+    const bool started = Start(
+        [eventId, week](LevelController& session, std::string& why) {
+            std::shared_ptr<SongData> event = SongData::LoadEvent(eventId);
+            if (!event) {
+                why = "no event '" + eventId + "' to play (the log says why)";
+                return false;
+            }
+            session.eventSongData = event;
+            session.gameNoteDirection = NoteDirection::UP_TO_DOWN;
+            session.EnterEventMode();
+            const int last = session.GetMaxWeekLocal();
+            if (week > last) {
+                why = "the event " + eventId + " has weeks 0 to " + std::to_string(last) + ", not " + std::to_string(week);
+                return false;
+            }
+            session.currentWeek = week;
+            const EventWeekSetting* setting = event->eventData.GetWeekSetting(week);
+            session.StartGame(GameMode::EventMode, "", false);
+            session.gameDifficultMode = setting ? setting->hardMode : DifficultMode::normal;
+            return true;
+        },
+        error);
+    if (started && claimRewards) engine::Application::AddSystem(engine::Phase::LateUpdate, FinishEventRun);
+    return started;
 }
 
 bool StartFreePlay(const std::string& songId, DifficultMode difficulty, std::string& error, NoteDirection direction,

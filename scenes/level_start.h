@@ -28,6 +28,14 @@ bool StartLumboPlay(const std::string& songId, DifficultMode difficulty, std::st
 bool StartStoryWeek(int week, DifficultMode difficulty, std::string& error,
                     NoteDirection direction = NoteDirection::UP_TO_DOWN);
 
+// An event week from its first song at the week's own difficulty, in event mode
+// on the event's catalogue (assets/Events/<id>.json). False, with the reason,
+// for an event that cannot be loaded or a week it does not have. With
+// claimRewards the event scene that the week's end brings back hands over the
+// week's rewards as its Next would, and the run ends once they are stored (at
+// once when there are none to take).
+bool StartEventWeek(const std::string& eventId, int week, bool claimRewards, std::string& error);
+
 // Why a start that went on waiting could not bring its level in (its pack
 // would not install...); empty while it goes well.
 const std::string& LevelStartFailure();

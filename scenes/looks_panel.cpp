@@ -34,7 +34,11 @@ struct Choice {
     const char* name;
     const char* description;
     int coin;  // 0: a rewarded ad opens it
+    const char* eventId = "";  // set: won in that event's scene, not by an ad
 };
+
+// The looks the limited event gives (its file, assets/Events/, names the same ids).
+constexpr const char* kLooksEvent = "neon-nights";
 
 struct ChooserLayout {
     const char* tab;
@@ -53,13 +57,17 @@ const std::vector<ChooserLayout>& Layouts() {
          {{"nova", "chars/nova.xml#icon0000", "Nova", "Quick on the beat, quicker with a grin.", 0},
           {"luma", "chars/luma.xml#icon0000", "Luma", "Keeps the rhythm from the speakers.", 0},
           {"otto", "chars/otto.xml#icon0000", "Otto", "Rooftop legend with a boombox heart.", 0},
-          {"maestro", "chars/maestro.xml#icon0000", "Maestro", "Teaches every beat the hard way.", 5}}},
+          {"maestro", "chars/maestro.xml#icon0000", "Maestro", "Teaches every beat the hard way.", 5},
+          {"pepper", "chars/pepper.xml#icon0000", "Pepper", "Won in Neon Nights: brings the heat.", 0, kLooksEvent}}},
         {"FRIEND", "GF-", "chars", 58, 150,
          {{"luma", "chars/luma.xml#icon0000", "Luma", "Cheers from the speakers.", 0},
-          {"nova", "chars/nova.xml#icon0000", "Nova", "Trades the mic for the speakers.", 0}}},
+          {"nova", "chars/nova.xml#icon0000", "Nova", "Trades the mic for the speakers.", 0},
+          {"marina", "chars/marina.xml#icon0000", "Marina", "Won in Neon Nights: sings along from the shore.", 0,
+           kLooksEvent}}},
         {"RIVAL", "OP-", "chars", 58, 150,
          {{"maestro", "chars/maestro.xml#icon0000", "Maestro", "The first teacher of the beat.", 0},
-          {"otto", "chars/otto.xml#icon0000", "Otto", "Brings the rooftop to every battle.", 0}}},
+          {"otto", "chars/otto.xml#icon0000", "Otto", "Brings the rooftop to every battle.", 0},
+          {"gizmo", "chars/gizmo.xml#icon0000", "Gizmo", "Won in Neon Nights: battles on spare parts.", 0, kLooksEvent}}},
         {"STAGE", "MAP-", "maps", 22, 0, {}, {MapSelectListLoad::kDefaultMapId, "tutorial"}},
         {"NOTES", "NOTE-", "notes", 70, 0,
          {{"default-note", "notes/default-note.xml#noteLeft0000", "Classic Arrows", "Four arrows, no tricks.", 0},
@@ -132,6 +140,7 @@ void Describe(CharacterSelectCell* cell, const Choice& c) {
     cell->coin = c.coin;
     cell->characterName = c.name;
     cell->characterDescription = c.description;
+    cell->eventId = c.eventId;
 }
 
 CharacterSelect* BuildChooser(Object* area, const ChooserLayout& layout) {

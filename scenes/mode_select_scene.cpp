@@ -2,6 +2,8 @@
 #include "scenes/mode_select_scene.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/session/something_went_wrong.h"
+#include "foundation/session/song_data.h"
 #include "modes/lumbo/lumbo_mode_locker.h"
 #include "modes/node_up/node_up_mode_locker.h"
 #include "modes/shotting_game/shotting_game_mode_locker.h"
@@ -230,14 +233,20 @@ void SetupModeSelectScene() {
          Lock::Shooting},
         {"Challenge", "CHALLENGE", "A road of goals to beat", Color::FromRGBA8(150, 110, 40), &ModeSelectController::OnChallengeMenuClicked,
          Lock::Challenge},
+        {"Event", "EVENT", "Limited weeks, looks to win", Color::FromRGBA8(220, 80, 170), &ModeSelectController::OnClickEventMode,
+         Lock::None},
     };
-    float y = 272;
+    // The event card opens the first event on offer; with none there is no card.
+    const std::vector<std::string> events = SongData::ListedEventIds();
+    if (!events.empty()) controller->eventScene = events.front();
+    float y = 268;
     engine::Button* first = nullptr;
     for (const ModeCard& card : cards) {
+        if (card.handler == &ModeSelectController::OnClickEventMode && events.empty()) continue;
         engine::Button* b = Card(root, card, y, controller);
         AddLocker(b->object(), card.lock, warning);
         if (!first) first = b;
-        y += 90;
+        y += 84;
     }
     engine::RectTransform* hint = ScreenStyle::Place(root, "Hint", {0.5f, 1}, {0, -30}, {520, 26});
     ScreenStyle::FillLabel(hint->object(), "Arrow keys and Enter choose  ·  Esc goes home", 16, Color(1, 1, 1, 0.45f));

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "scenes/coming_soon_scene.h"
+#include "scenes/event_scene.h"
 #include "scenes/game_lumbo_scene.h"
 #include "scenes/game_note_up_scene.h"
 #include "scenes/game_scene.h"
@@ -14,6 +15,7 @@
 #include "scenes/start_scene.h"
 #include "scenes/two_dravik_game_scene.h"
 #include "scenes/two_dravik_level_select_scene.h"
+#include "foundation/session/song_data.h"
 #include "ui/flow/scene_controller.h"
 
 namespace scenes {
@@ -31,6 +33,9 @@ void RegisterAll() {
     engine::SceneManager::Register(SceneController::SCENE_GAME_LUMBO, SetupGameLumboScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SetupLevelSelectShottingScene);
     engine::SceneManager::Register(SceneController::SCENE_LEVEL_SELECT_LUMBO, SetupLevelSelectLumboScene);
+    // Each limited event is a scene of its own, under the event's id.
+    for (const std::string& id : SongData::ListedEventIds())
+        engine::SceneManager::Register(id, [id] { SetupEventScene(id); });
 
     // Every scene the menus can open that is not in the game yet says so and leads back.
     for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,

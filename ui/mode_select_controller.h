@@ -36,6 +36,8 @@ public:
         std::function<void()> close;
     };
     std::vector<BackStep> backClosesPanels;
+    // The scene of the event the event card opens (the event's id).
+    std::string eventScene;
     // Has the keyboard's focus when the list comes up, so Enter picks it.
     engine::Handle<engine::Button> firstButton;
 
@@ -50,6 +52,8 @@ public:
     void OnChallengeMenuClicked();
     void OnClickHome();
     void OnClickEvent(const std::string& sceneName);
+    // The event card: eventScene.
+    void OnClickEventMode() { OnClickEvent(eventScene); }
     // Back from the week browser to the mode list.
     void CloseWeekSelect();
     bool isWeekSelectOpen() const;

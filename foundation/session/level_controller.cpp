@@ -246,6 +246,8 @@ std::shared_ptr<Song> LevelController::SetRandomSong() const {
 
 int LevelController::GetMaxWeekLocal() const {
     if (listSong.empty()) return -1;
+    // The story's cap is not an event's.
+    if (gameMode == GameMode::EventMode) return listSong.back()->GetSessionWeek();
     return std::min(listSong.back()->GetSessionWeek(), GameConstants::MAX_WEEK_IN_GAME);
 }
 
@@ -361,6 +363,19 @@ bool LevelController::OpenNextWeek() {
     return opens;
 }
 
+bool LevelController::OpenNextEventWeek() {
+    if (gameMode != GameMode::EventMode || eventId.empty()) return false;
+    const std::shared_ptr<Song> current = GetCurrentSong();
+    const std::shared_ptr<Song> next = GetNextSong();
+    if (!current || (next && next->GetSessionWeek() == current->GetSessionWeek())) return false;
+    // Only the week the player stands at opens the one after it: a week played again opens nothing.
+    const int week = current->GetSessionWeek();
+    if (GetCurrentWeekUnlock(eventId, gameNoteDirection) != week) return false;
+    SetCurrentWeekUnlock(eventId, week + 1, gameNoteDirection);
+    engine::Log::Info("Event " + eventId + ": week " + std::to_string(week) + " cleared");
+    return true;
+}
+
 void LevelController::AddScore(int score, bool won) {
     const std::shared_ptr<Song> song = GetCurrentSong();
     if (!song) return;
@@ -373,6 +388,7 @@ void LevelController::AddScore(int score, bool won) {
         weekScoreWeek = week;
     }
     if (!won) return;
+    OpenNextEventWeek();
     GameStatic::saveHighScore(eventId + song->id, score);
     GameStatic::saveHighScore(eventId + "mode-story", currentScore);
     GameStatic::saveHighScore(WeekScoreKey(weekScoreWeek), weekScore);

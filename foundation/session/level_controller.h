@@ -75,7 +75,7 @@ public:
     std::shared_ptr<Song> GetNextSong() const;
     std::shared_ptr<Song> SetRandomSong() const;
 
-    // The last local week; -1 with no songs.
+    // The last local week (in event mode the event's last week); -1 with no songs.
     int GetMaxWeekLocal() const;
     // Local weeks plus the banner feed's week pages.
     int GetMaxWeek() const;
@@ -91,8 +91,8 @@ public:
     std::shared_ptr<Song> NextSong();
     std::shared_ptr<Song> PreviousSong();
     std::shared_ptr<Song> ReplaySong();
-    // At the end of a song: running scores, then, for a won song, the three high scores
-    // (a lost song is no one's best).
+    // At the end of a song: running scores, then, for a won song, the event's next week
+    // (OpenNextEventWeek) and the three high scores (a lost song is no one's best).
     void AddScore(int score, bool won = true);
     // The running score of a week: what its songs added so far in a row (0 for another week).
     int GetWeekScore(int week) const { return weekScoreWeek == week ? weekScore : 0; }
@@ -100,6 +100,10 @@ public:
     // current one lies in a week not open yet (after the list's last song, the week after it).
     // Kept in memory until the store saves; true when it raised it.
     bool OpenNextWeek();
+    // In event mode, once the current song closes its week: the event's stored unlocked week
+    // (the week its scene plays next) moves past it when it was that week, kept in memory until
+    // the store saves; true when it moved. The event's scene hands the week's rewards over.
+    bool OpenNextEventWeek();
     // The high-score key of a session week; the rising-notes story keeps its own.
     std::string WeekScoreKey(int week) const;
 

@@ -24,8 +24,22 @@ struct SongData {
     // The songs the player marked as favourites, in catalogue order (a new list, maybe empty).
     std::vector<std::shared_ptr<Song>> GetFavoriteSongs() const;
 
-    // {"listSong": [song records], "eventData": {"eventId", "eventName"}, "listNewSongsID": [ids]}.
+    // {"listSong": [song records], "eventData": {EventData::FromJson}, "listNewSongsID": [ids]}.
     static std::shared_ptr<SongData> FromJson(const engine::Json& json);
     // A catalogue from the assets; a missing or broken file logs one line and gives none.
     static std::shared_ptr<SongData> Load(std::string_view path);
+
+    // The limited events: one catalogue each under kEventFolder, named by the event's id, and the
+    // list of those the game offers.
+    static constexpr const char* kEventFolder = "Events/";
+    static constexpr const char* kEventList = "Events/events.json";
+    static std::string EventPath(const std::string& eventId);
+    // The event's catalogue, its songs in week order from 0 with no week left empty; a missing or
+    // broken file, or one for another event, logs why and gives none.
+    static std::shared_ptr<SongData> LoadEvent(const std::string& eventId);
+    // The same checks on a catalogue read already; refused starts each line that says why.
+    static std::shared_ptr<SongData> EventFromJson(const std::string& eventId, const engine::Json& json,
+                                                   const std::string& refused);
+    // The ids of kEventList; none, with a warning, when it is missing or broken.
+    static std::vector<std::string> ListedEventIds();
 };

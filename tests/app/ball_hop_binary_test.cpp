@@ -36,7 +36,8 @@ TEST(BallHopBinary, TheAutoplayLandsPerfectlyOnEveryPlatform) {
 }
 
 TEST(BallHopBinary, ABallNeverSteeredFallsThroughAndLoses) {
-    const HopRun run = Hop({"--mode", "ball-hop", "--song", "week1-porch-lights", "--autoplay=none"});
+    // The lanes are drawn at random: a seed gives the same track each run.
+    const HopRun run = Hop({"--mode", "ball-hop", "--song", "week1-porch-lights", "--autoplay=none", "--seed", "4"});
     ASSERT_EQ(run.code, 0) << run.err;
     ASSERT_TRUE(run.record.is_object());
     EXPECT_GT(run.record["MissCount"].get<int>(), 5);

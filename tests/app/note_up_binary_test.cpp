@@ -106,6 +106,7 @@ TEST(NoteUpBinary, ModeFlagsThatCannotPlaySayWhy) {
         {{"--mode", "shooting", "--week", "1"}, 2, "--mode shooting plays one song: it needs --song"},
         {{"--mode", "note-up", "--week", "0"}, 1, "no story week 0 with rising notes"},
         {{"--mode", "note-up", "--song", "no-such-song"}, 1, "no song 'no-such-song'"},
+        {{"--seed", "-3", "--song", "tutorial"}, 2, "--seed takes a whole number, not '-3'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);

@@ -42,6 +42,7 @@
 #include "tests/support/prefs_on_disk.h"
 #include "tests/support_game/ads_helper.h"
 #include "tests/support_game/game_scene_test.h"
+#include "tests/support_game/level_scene_test.h"
 #include "ui/kit/dialog.h"
 
 namespace {
@@ -56,23 +57,8 @@ float MusicTimeOf() {
     return level && level->musicController ? level->musicController->GetCurrentTimePlay() : -1;
 }
 
-class LevelRoadTest : public testing_support::GameSceneTest {
+class LevelRoadTest : public testing_support::LevelSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        // Nobody is at the keys: the week's story boxes move on by themselves, as in a headless run.
-        Dialog::advanceByItself = true;
-        engine::HouseAdNetwork::Settings ads;
-        ads.adSeconds = 1;
-        ads.closesItself = true;
-        testing_support::StartHouseAds(ads);
-    }
-
-    void TearDown() override {
-        Dialog::advanceByItself = false;
-        GameSceneTest::TearDown();
-    }
-
     AutoPlay* AddAutoPlay() {
         engine::Object* o = engine::Object::Create("AutoPlay");
         o->DontDestroyOnLoad();

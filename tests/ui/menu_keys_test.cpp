@@ -63,6 +63,12 @@ public:
         controller->checkAndShowUnlockSong();
         Step(40);
     }
+    void Event() {
+        Modes();
+        Enter("neon-nights");
+        ASSERT_TRUE(UntilLoaded());
+        Step(2);
+    }
     void ComingSoon() {
         Modes();
         Enter("Challenge");
@@ -140,6 +146,9 @@ const MenuCase kCases[] = {
      [] { return In("Game"); }},
     {"AnUnlockedSongsPopupClosesOnEscape", [](MenuKeysTest& t) { t.UnlockedSongPopup(); },
      "Play", SDLK_ESCAPE, [] { return !Up("UnlockSongScreen") && In("LevelSelect2"); }},
+    {"TheEventPlaysItsWeekOnEnter", [](MenuKeysTest& t) { t.Event(); }, "Next", SDLK_RETURN, [] { return In("Game"); }},
+    {"TheEventQuitsOnEscape", [](MenuKeysTest& t) { t.Event(); }, "Next", SDLK_ESCAPE,
+     [] { return In("ModeSelect2"); }},
     {"AComingSoonScreenGoesBackOnEnter", [](MenuKeysTest& t) { t.ComingSoon(); },
      "Back", SDLK_RETURN, [] { return In("ModeSelect2"); }},
 };

@@ -152,11 +152,13 @@ std::string StageRecord(const StageArt& stage, const std::string& song,
     }
     // A picture kept smaller than drawn is shown larger, to cover the same stage.
     const std::string layerScale = Pair(kStageLayerScale / stage.pictureScale(), kStageLayerScale / stage.pictureScale());
-    auto layer = [&](const char* name, int order) {
+    auto layer = [&](const char* name, int order, float parallax) {
         return "{\"name\": " + Quoted(name) + ", \"picture\": " + Quoted("maps/" + stage.id() + "/" + name + ".png") +
-               ", \"position\": [0, 0], \"scale\": " + layerScale + ", \"sortingOrder\": " + std::to_string(order) + "}";
+               ", \"position\": [0, 0], \"scale\": " + layerScale + ", \"sortingOrder\": " + std::to_string(order) +
+               (parallax != 0 ? ", \"parallax\": " + RecordNumber(parallax) : std::string()) + "}";
     };
-    m.push_back({"layers", "[\n    " + layer("background", -100) + ",\n    " + layer("front", 100) + "\n  ]"});
+    m.push_back({"layers", "[\n    " + layer("background", -100, 0) + ",\n    " + layer("front", 100, stage.frontParallax()) + "\n  ]"});
+    if (const float shake = stage.shakeOnHit(song); shake > 0) m.push_back({"shakeOnHit", RecordNumber(shake)});
     m.push_back({"noteSkin", Quoted("default-note")});
     m.push_back({"musicInst", Quoted("MusicData/" + song + "_Inst.mp3")});
     m.push_back({"musicVoice", Quoted("MusicData/" + song + "_Voices.mp3")});

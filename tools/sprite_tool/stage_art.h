@@ -34,6 +34,10 @@ public:
     virtual std::string pack() const { return {}; }
     // The share of the drawn size its pictures are kept at.
     virtual float pictureScale() const { return 1; }
+    // How much more than the stage the front picture follows the camera's pans (0: not at all).
+    virtual float frontParallax() const { return 0; }
+    // Seconds the camera shakes on each of the player's hits in that song (0: none).
+    virtual float shakeOnHit(const std::string& /*song*/) const { return 0; }
 };
 
 inline constexpr int kStageWidth = 1440, kStageHeight = 2160;

@@ -24,6 +24,8 @@ public:
         return {{"opponent", aurora_ ? "frost" : "astra", {450, 1310}}, {"player", "nova", {985, 1320}}, {"girlfriend", "luma", {722, 1200}}};
     }
     float pictureScale() const override { return 0.5f; }
+    // The snow in front drifts past faster than the peaks.
+    float frontParallax() const override { return 0.3f; }
 
     Canvas Background() const override {
         Canvas c(kStageWidth, kStageHeight);

@@ -23,6 +23,9 @@ public:
         return {{"opponent", night_ ? "sprocket" : "gizmo", {450, 1310}}, {"player", "nova", {985, 1320}}, {"girlfriend", "luma", {722, 1200}}};
     }
     float pictureScale() const override { return 0.5f; }
+    // After hours the bench's clutter in front drifts with the pans, and the fast song rattles the room.
+    float frontParallax() const override { return night_ ? 0.25f : 0; }
+    float shakeOnHit(const std::string& song) const override { return song == "week8-full-throttle" ? 0.12f : 0; }
 
     Canvas Background() const override {
         Canvas c(kStageWidth, kStageHeight);

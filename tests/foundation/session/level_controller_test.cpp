@@ -166,6 +166,53 @@ TEST_F(LevelControllerTest, StartGamePicksTheSongByMode) {
     EXPECT_FALSE(session->keepSongIndex);
 }
 
+TEST_F(LevelControllerTest, AWonSongThatClosesAnEventWeekOpensTheNextOnce) {
+    // Event weeks 0 (two songs), 1 and 2.
+    struct Case {
+        const char* what;
+        bool eventMode;
+        int at;
+        int storedUnlock;
+        bool won;
+        int unlockAfter;
+    } cases[] = {
+        {"the week's last song won", true, 1, 0, true, 1},
+        {"a song inside the week", true, 0, 0, true, 0},
+        {"the week's last song lost", true, 1, 0, false, 0},
+        {"a week played again", true, 1, 2, true, 2},
+        {"a later week than the one open", true, 2, 0, true, 0},
+        {"the last week", true, 3, 2, true, 3},
+        {"the story's own weeks", false, 1, 0, true, 0},
+    };
+    auto events = Catalogue({{"e0a", 0}, {"e0b", 0}, {"e1", 1}, {"e2", 2}});
+    events->eventData.eventId = "fest-";
+    LevelController* session = MakeSession(events, events);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Prefs::DeleteAll();
+        LevelController::SetCurrentWeekUnlock("fest-", c.storedUnlock, NoteDirection::UP_TO_DOWN);
+        session->eventId = c.eventMode ? "fest-" : "";
+        session->gameMode = c.eventMode ? GameMode::EventMode : GameMode::StoryMode;
+        session->UpdateListSong();
+        session->currentSongId = c.at;
+        session->currentWeek = session->GetCurrentSong()->GetSessionWeek();
+        session->AddScore(100, c.won);
+        EXPECT_EQ(LevelController::GetCurrentWeekUnlock("fest-", NoteDirection::UP_TO_DOWN), c.unlockAfter);
+        // Its result is counted once; moving on afterwards opens nothing more.
+        session->AddScore(0, c.won);
+        session->NextSong();
+        EXPECT_EQ(LevelController::GetCurrentWeekUnlock("fest-", NoteDirection::UP_TO_DOWN), c.unlockAfter);
+    }
+    // The event's last week is its own, whatever the story's cap.
+    GameConstants::MAX_WEEK_IN_GAME = 1;
+    session->gameMode = GameMode::EventMode;
+    session->UpdateListSong();
+    EXPECT_EQ(session->GetMaxWeekLocal(), 2);
+    session->gameMode = GameMode::StoryMode;
+    session->UpdateListSong();
+    EXPECT_EQ(session->GetMaxWeekLocal(), 1);
+}
+
 TEST_F(LevelControllerTest, EventStartNeedsTheSongInTheCurrentWeek) {
     LevelController* session = MakeSession(Catalogue({}), Catalogue({{"e1", 0}, {"e2", 1}, {"e3", 1}}));
     session->eventSongData->eventData.eventId = "halloween-";

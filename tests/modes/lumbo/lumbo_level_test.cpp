@@ -17,9 +17,7 @@
 #include "play/health_bar.h"
 #include "play/lucky_stars.h"
 #include "scenes/level_start.h"
-#include "tests/support_game/ads_helper.h"
-#include "tests/support_game/game_scene_test.h"
-#include "ui/kit/dialog.h"
+#include "tests/support_game/level_scene_test.h"
 
 using namespace Lumbo;
 
@@ -27,27 +25,16 @@ namespace {
 
 constexpr int kMinute = 60 * 60;
 
-class LumboLevelTest : public testing_support::GameSceneTest {
+class LumboLevelTest : public testing_support::LevelSceneTest {
 protected:
     void SetUp() override {
-        GameSceneTest::SetUp();
-        // Nobody is at the keys: the song's story box moves on by itself, as in a headless run.
-        Dialog::advanceByItself = true;
-        engine::HouseAdNetwork::Settings ads;
-        ads.adSeconds = 1;
-        ads.closesItself = true;
-        testing_support::StartHouseAds(ads);
+        LevelSceneTest::SetUp();
         engine::Object* o = engine::Object::Create("LumboAutoPlay");
         o->DontDestroyOnLoad();
         o->AddComponent<LumboAutoPlay>();
         std::string error;
         ASSERT_TRUE(scenes::StartLumboPlay("week1-porch-lights", DifficultMode::normal, error)) << error;
         ASSERT_TRUE(StepUntil([] { return Level() && Manager() && Manager()->player && Level()->isPlaying(); }, kMinute));
-    }
-
-    void TearDown() override {
-        Dialog::advanceByItself = false;
-        GameSceneTest::TearDown();
     }
 
     static LumboGameController* Level() { return dynamic_cast<LumboGameController*>(GameController::THIS.get()); }
