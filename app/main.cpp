@@ -8,6 +8,7 @@
 //   --mode NAME                                 with --song or --week: one of the extra modes
 //   --event ID --week N                         week N of that limited event, at the week's own difficulty
 //   --autoplay=p1 / --autoplay=p2               with --mode two-player: one half's notes touched
+//   --custom-song FILE                          free play on an audio file of one's own, analysed first
 // With --song the binary prints the play record as one JSON line when the
 // level ends, and exits. With --week it prints one such line per song; with
 // --autoplay it goes on through each result screen's next button and exits
@@ -34,6 +35,7 @@
 #include "progress/achievement_run_lines.h"
 #include "scenes/level_start.h"
 #include "scenes/scenes.h"
+#include "custom_song_cli.h"
 #include "two_player_cli.h"
 #include "ui/kit/dialog.h"
 
@@ -41,7 +43,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: beatduel [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR] "
-    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N] [--difficulty easy|normal|hard] "
+    "[--assets DIR] [--scene NAME] [--song ID | [--event ID] --week N | --custom-song FILE] "
+    "[--difficulty easy|normal|hard] "
     "[--mode two-player|note-up|ball-hop|shooting] [--autoplay | --autoplay=none | --autoplay=p1|p2] [--seed N]\n";
 
 // The extra modes by their command-line names.
@@ -65,6 +68,7 @@ const ModeName* FindMode(const std::string& name) {
 
 struct GameFlags {
     std::string song;
+    std::string customSong;
     std::string event;
     int week = -1;
     DifficultMode difficulty = DifficultMode::normal;
@@ -82,7 +86,7 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--song" || a == "--difficulty" || a == "--week" || a == "--mode" || a == "--event" ||
-            a == "--seed") {
+            a == "--seed" || a == "--custom-song") {
             if (i + 1 >= argc) {
                 error = a + " needs a value";
                 return false;
@@ -90,6 +94,8 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
             const std::string v = argv[++i];
             if (a == "--song") {
                 flags.song = v;
+            } else if (a == "--custom-song") {
+                flags.customSong = v;
             } else if (a == "--seed") {
                 char* end = nullptr;
                 const unsigned long seed = std::strtoul(v.c_str(), &end, 10);
@@ -129,6 +135,11 @@ bool TakeGameFlags(int argc, char** argv, GameFlags& flags, std::vector<char*>& 
         } else {
             rest.push_back(argv[i]);
         }
+    }
+    if (!flags.customSong.empty() && (!flags.song.empty() || flags.week >= 0 || flags.mode || difficultyGiven ||
+                                      !flags.event.empty() || flags.autoplayHalf != two_player_cli::Half::Both)) {
+        error = "--custom-song plays the file alone: no --song, --week, --event, --mode, --difficulty or --autoplay=p1|p2";
+        return false;
     }
     if (!flags.event.empty() && (flags.week < 0 || !flags.song.empty() || flags.mode || difficultyGiven)) {
         error = "--event needs --week, and each event week has its own difficulty and mode";
@@ -271,6 +282,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
+    } else if (!flags.customSong.empty()) {
+        if (!custom_song_cli::Start(flags.customSong, flags.autoplay, error)) {
+            std::fprintf(stderr, "beatduel: %s\n", error.c_str());
+            engine::Application::Shutdown();
+            return 1;
+        }
+        engine::Application::AddSystem(engine::Phase::LateUpdate, WatchLevel);
     } else if (!flags.song.empty() || flags.week >= 0) {
         const ExtraMode mode = flags.mode ? flags.mode->mode : ExtraMode::None;
         const NoteDirection direction = mode == ExtraMode::NoteUp ? NoteDirection::DOWN_TO_UP : NoteDirection::UP_TO_DOWN;
@@ -305,5 +323,6 @@ int main(int argc, char** argv) {
     }
     int code = engine::Application::Run();
     engine::Application::Shutdown();
+    if (!exitCode) exitCode = custom_song_cli::ExitCode();
     return exitCode ? exitCode : code;
 }

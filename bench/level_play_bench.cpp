@@ -186,7 +186,6 @@ void BM_DenseLevelFrameWithAutoplay(benchmark::State& state) {
         totalLogic += logicSpent;
         state.SetIterationTime(spent);
         worst = std::max(worst, spent);
-        if (spent > 0.002) { timespec m{}; clock_gettime(CLOCK_MONOTONIC, &m); std::fprintf(stderr, "slow %lld %.3f at %ld.%09ld\n", (long long)frames, spent*1000, (long)m.tv_sec, (long)m.tv_nsec); }
         total += spent;
         ++frames;
     }

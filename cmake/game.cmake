@@ -60,4 +60,4 @@ endforeach()
 
 # The whole game, for the binary, the tools and the tests.
 add_library(game INTERFACE)
-target_link_libraries(game INTERFACE ${below} PkgConfig::AUBIO)
+target_link_libraries(game INTERFACE ${below})

@@ -40,6 +40,11 @@ std::string MusicController::LevelFileName(const Song& song) {
     return LevelData::FileNameFor(song.GetFileName(), SessionDifficulty());
 }
 
+bool MusicController::IsCustomClip() {
+    const LevelChoices* choices = LevelChoices::Current();
+    return choices && choices->customAudioClip;
+}
+
 void MusicController::Awake() { levelLoadTime_ = engine::Time::time(); }
 
 MapData* MusicController::Stage() const { return gameController ? gameController->StageMap() : nullptr; }
@@ -103,7 +108,9 @@ void MusicController::OnSongAudioLoaded() {
     canStartGame = true;
     canGenerateNextNote = true;
     songLength = musicPlayer ? musicPlayer->GetLength() : 0;
-    if (currentSong && currentSong->startTime > 0 && gameController) gameController->SkipTime(currentSong->startTime);
+    // A custom clip plays whole: the window is that of the stage's own song.
+    if (currentSong && currentSong->startTime > 0 && gameController && !IsCustomClip())
+        gameController->SkipTime(currentSong->startTime);
     engine::Log::Info("SongAudioLoadFinished");
     engine::Log::Info("totalTime :: " + Number(songLength) + " -- startTime :: " + Number(GetCurrentTimePlay()));
     if (gameController) gameController->startGame(1);
@@ -277,8 +284,9 @@ int MusicController::resetDataForRevival(float t) {
 }
 
 bool MusicController::CheckEndSong() {
-    const float end = currentSong && currentSong->endTime > 0 ? currentSong->endTime
-                                                              : (musicPlayer ? musicPlayer->GetLength() : 0.0f);
+    const float end = currentSong && currentSong->endTime > 0 && !IsCustomClip()
+                          ? currentSong->endTime
+                          : (musicPlayer ? musicPlayer->GetLength() : 0.0f);
     const float limit = end - 2 * FrameTime() - 0.1f;
     const float t = GetCurrentTimePlay();
     if (canGenerateNextNote && t > limit - 1) canGenerateNextNote = false;

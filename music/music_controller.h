@@ -70,6 +70,8 @@ public:
     virtual void SetTimePlayMusic(float t);
     // True once the song has reached its end; the supply of groups stops a second before.
     virtual bool CheckEndSong();
+    // The session plays a custom clip in place of the song's tracks.
+    static bool IsCustomClip();
     virtual bool IsOnlineSong() { return false; }
     virtual void SetCanStartGame(bool can) { canStartGame = can; }
 

@@ -163,6 +163,8 @@ void GameController::GenerateCustomSongNote() {
                     SettingController::isDisplayOpNote() &&
                     (songID != Song::TutorialId || GameConstants::IS_OPPONENT_NOTE_IN_TUTORIAL == 1);
         }
+        // Each onset is a group of its own: lined up with an earlier box it would meet the line at that box's time.
+        spawn_.groupFirstBox.reset();
         CreateBox(onset.time, 1, onset.length, 0, GameConstants::DEFAULT_BOX_SIZE, isPlayer, noteId, index, shown, "");
         ++index;
     }

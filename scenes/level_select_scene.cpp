@@ -21,17 +21,22 @@
 #include "foundation/session/level_controller.h"
 #include "foundation/session/song_data.h"
 #include "scenes/boost_bar.h"
+#include "scenes/looks_panel.h"
 #include "scenes/start_up.h"
 #include "services/banner_area.h"
 #include "ui/free_play_controller.h"
 #include "ui/free_play_tab_header.h"
 #include "ui/free_play_tab_header_controller.h"
+#include "ui/character_select.h"
+#include "ui/button_controller.h"
 #include "ui/kit/canvas_scale_match_modifier.h"
+#include "ui/kit/screen_style.h"
 #include "ui/kit/menu_style.h"
 #include "ui/kit/shape_sprites.h"
 #include "ui/kit/toast_holder.h"
 #include "ui/list_song_controller.h"
 #include "ui/song_row_template.h"
+#include "ui/rhythm_data_converter.h"
 #include "ui/song_ui.h"
 
 using engine::Color;
@@ -363,6 +368,26 @@ void BuildSongListScene(const SongListParts& parts) {
     ToastHolder::Create();
 }
 
-void SetupLevelSelectScene() { BuildSongListScene({}); }
+// A song of the player's own audio, dropped on the window: analysed, then the
+// character chooser of the looks panel with a button that plays it.
+void MakeCustomSongs(Object* root, FreePlayController*) {
+    const LooksPanel looks = BuildLooksPanel(root);
+    if (looks.choosers.empty()) return;
+    CharacterSelect* chooser = looks.choosers.front();
+    engine::Button* play = ScreenStyle::PillButton(chooser->object(), "Next", {0.5f, 0}, {0, 560}, {260, 66}, "PLAY",
+                                                   ScreenStyle::kGold, 28);
+    play->object()->AddComponent<ButtonController>();
+    play->object()->SetActive(false);
+    chooser->nextButton = play;
+    auto* converter = RectTransform::Create("RhythmDataConverter", root)->object()->AddComponent<RhythmDataConverter>();
+    converter->characterSelect = chooser;
+    converter->characterPanel = looks.panel;
+}
+
+void SetupLevelSelectScene() {
+    SongListParts parts;
+    parts.extra = MakeCustomSongs;
+    BuildSongListScene(parts);
+}
 
 }  // namespace scenes

@@ -31,6 +31,7 @@ struct InputState {
     bool mouseSeen = false;
     Vec2 wheel;
     std::string text;
+    std::vector<std::string> dropped;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> sdlFingers;
     bool textInput = false;
     bool backTaken = false;
@@ -198,6 +199,9 @@ void Apply(const InputEvent& e) {
         case Kind::Text:
             s.text += e.text;
             return;
+        case Kind::DropFile:
+            s.dropped.push_back(e.text);
+            return;
         case Kind::CancelAll: {
             std::vector<int> fingers;
             for (const auto& t : s.touches)
@@ -285,6 +289,8 @@ void Input::Install() {
     LaneKeys::ResetDefaults();
     // Desktop SDL starts with text input on; it stays off until a field edits (no phone keyboard popping up).
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+    // Files dropped on the window (custom songs) come as events.
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     Application::AddEventHandler([](const SDL_Event& e) { HandleEvent(e); });
     Application::AddSystem(Phase::EarlyUpdate, [] { Update(); });
     Application::AddFocusHandler([](bool focused) {
@@ -349,6 +355,13 @@ void Input::HandleEvent(const SDL_Event& e) {
             ev.repeat = e.key.repeat != 0;
             ev.time = EventTime(e.key.timestamp);
             break;
+        case SDL_DROPFILE:
+            if (!e.drop.file) return;
+            ev.kind = Kind::DropFile;
+            ev.text = e.drop.file;
+            SDL_free(e.drop.file);
+            ev.time = EventTime(e.drop.timestamp);
+            break;
         case SDL_TEXTINPUT:
             ev.kind = Kind::Text;
             ev.text = e.text.text;
@@ -378,6 +391,7 @@ void Input::Update() {
     for (int b = 0; b < 3; ++b) s.mouseDown[b] = s.mouseUp[b] = false;
     s.wheel = {};
     s.text.clear();
+    s.dropped.clear();
 
     auto carried = std::move(s.deferred);
     s.deferred.clear();
@@ -434,6 +448,7 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
 Vec2 Input::mouseScrollDelta() { return S().wheel; }
 const std::string& Input::inputString() { return S().text; }
+const std::vector<std::string>& Input::droppedFiles() { return S().dropped; }
 
 void Input::StartTextInput() {
     if (S().textInput) return;

@@ -64,6 +64,9 @@ public:
     // UTF-8 typed this frame.
     static const std::string& inputString();
 
+    // Paths of the files dropped on the window this frame, in order.
+    static const std::vector<std::string>& droppedFiles();
+
     // Text fields ask for typed text while they edit (shows a phone's keyboard).
     static void StartTextInput();
     static void StopTextInput();

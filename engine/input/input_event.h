@@ -12,6 +12,7 @@ namespace engine {
 struct InputEvent {
     enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, MouseDown, MouseUp, MouseMove,
                       Wheel, Text,
+                      DropFile,  // a file dropped on the window; its path in text
                       CancelAll };  // every finger, key and button let go (focus loss)
     Kind kind = Kind::TouchDown;
     double time = 0;  // Time::realtimeSinceStartup clock

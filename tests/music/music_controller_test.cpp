@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "music/map_data.h"
@@ -411,6 +412,27 @@ TEST_F(TimelineTest, AudioReadyStartsTheLevel) {
     music->Dispose();
     player->Complete();
     EXPECT_EQ(game->starts.size(), 2u) << "a disposed timeline no longer listens";
+}
+
+TEST_F(TimelineTest, ACustomClipPlaysWholeWhateverTheStagesSongSaysOfItsWindow) {
+    auto* session = engine::Object::Create("session")->AddComponent<LevelController>();
+    const float pcm[4] = {};
+    session->customAudioClip = engine::AudioClip::FromPcm(pcm, 2, 2, 44100, "mine");
+    session->customSongData = std::make_shared<RhythmData>();
+    song->startTime = 12.5f;
+    song->endTime = 80;
+    InitWith(LevelText({{1.0f}}));
+    Step(1);
+    music->LoadMusic(song);
+    EXPECT_EQ(player->clip, session->customAudioClip);
+    player->Complete();
+    EXPECT_TRUE(game->skips.empty()) << "the start time is the stage's song's";
+    const float dt = engine::Time::deltaTime();
+    player->playing = true;
+    player->time = 80;
+    EXPECT_FALSE(music->CheckEndSong()) << "nor its end";
+    player->time = 100 - 2 * dt - 0.1f;
+    EXPECT_TRUE(music->CheckEndSong());
 }
 
 TEST_F(TimelineTest, AudioErrorLeavesTheLevelUnstartedAndSaysSo) {

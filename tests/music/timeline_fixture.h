@@ -31,6 +31,13 @@ public:
         song = std::move(s);
         ++loads;
     }
+    // A custom song's clip.
+    std::shared_ptr<engine::AudioClip> clip;
+    void LoadSongAudio(std::shared_ptr<Song> s, std::shared_ptr<engine::AudioClip> c) override {
+        song = std::move(s);
+        clip = std::move(c);
+        ++loads;
+    }
     void Complete() { onLoadMusicCompleted.Invoke(); }
     void Fail() { onLoadMusicError.Invoke(); }
     float GetLength() const override { return length; }

@@ -55,6 +55,10 @@ public:
         ++loadsAsked;
         answerIn_ = loadFrames;
     }
+    // A custom song's clip: this clock stands in for it too.
+    void LoadSongAudio(std::shared_ptr<Song> s, std::shared_ptr<engine::AudioClip>) override {
+        LoadSongAudio(std::move(s), static_cast<const MapData*>(nullptr));
+    }
     void Update() override {
         if (answerIn_ > 0 && --answerIn_ == 0) {
             if (failLoad) onLoadMusicError.Invoke();

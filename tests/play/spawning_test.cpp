@@ -3,7 +3,8 @@
 // flight), the opponent's notes are hit by themselves and sung, and the rules
 // for rows: the same-lane filter and overlap cut, a group whose first row is
 // filtered, hidden opponent notes, chords of the test switch, linked pairs,
-// dropped rows, and tagged long notes held like the others.
+// dropped rows, and tagged long notes held like the others; a custom song's
+// notes, one per onset, each on its own time.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "music/character.h"
+#include "music/rhythm_data.h"
 #include "music/note_mapping_data.h"
 #include "tests/play/play_field_fixture.h"
 #include "ui/kit/setting_controller.h"
@@ -280,3 +282,23 @@ TEST_F(SpawningTest, TaggedLongNotesAreHeldLikeTheOthers) {
 }
 
 }  // namespace
+
+TEST_F(SpawningTest, ACustomSongsNotesMeetTheLineAtTheirOwnOnsets) {
+    BuildLevel(ChartText({{20.0f, 0}}), 12);
+    // Onsets much closer together than the look-ahead, so one frame places several of them.
+    auto data = std::make_shared<RhythmData>();
+    for (int i = 0; i < 24; ++i) {
+        const float t = 3.0f + 0.18f * static_cast<float>(i);
+        data->onsets.push_back({t, 0.18f, static_cast<float>(i * 37 % 11)});
+        data->beats.push_back({t, 120});
+    }
+    session->customSongData = data;
+    ASSERT_TRUE(StartPlay());
+    RecordOffsets();
+    Autoplay();
+    ASSERT_TRUE(StepToMusic(9));
+    ASSERT_FALSE(offsets.empty());
+    for (const auto& [time, ms] : offsets) EXPECT_LE(std::fabs(ms), 1.0f) << "the note of " << time << " s";
+    EXPECT_EQ(level->scoreKeeper.missCount, 0);
+    session->customSongData.reset();
+}

@@ -8,34 +8,11 @@
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
+#include "tests/engine/audio/audio_test_clips.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
 
-namespace {
-
-// A 16-bit PCM WAV file around the given samples.
-std::string Wav16(const std::vector<int16_t>& samples, int channels, int rate) {
-    auto u32 = [](std::string& s, uint32_t v) { s.append(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [](std::string& s, uint16_t v) { s.append(reinterpret_cast<const char*>(&v), 2); };
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    std::string w = "RIFF";
-    u32(w, 36 + dataBytes);
-    w += "WAVEfmt ";
-    u32(w, 16);
-    u16(w, 1);
-    u16(w, static_cast<uint16_t>(channels));
-    u32(w, static_cast<uint32_t>(rate));
-    u32(w, static_cast<uint32_t>(rate * channels * 2));
-    u16(w, static_cast<uint16_t>(channels * 2));
-    u16(w, 16);
-    w += "data";
-    u32(w, dataBytes);
-    w.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
-    return w;
-}
-
-}  // namespace
 
 class AudioClipTest : public testing_support::EngineTest {};
 
@@ -83,7 +60,7 @@ TEST_F(AudioClipTest, LoadsAreCachedByPath) {
 TEST_F(AudioClipTest, WavFilesAreConvertedToStereoAt44100) {
     // 22050 Hz mono: each frame becomes two, the in-between ones interpolated.
     const std::vector<int16_t> mono = {0, 16384, -16384, 8192};
-    const std::string monoBytes = Wav16(mono, 1, 22050);
+    const std::string monoBytes = audio_test::Wav16(mono, 1, 22050);
     auto clip = AudioClip::FromBytes(monoBytes.data(), monoBytes.size(), "mono.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->sourceFrequency(), 22050);
@@ -97,7 +74,7 @@ TEST_F(AudioClipTest, WavFilesAreConvertedToStereoAt44100) {
 
     // 44100 Hz stereo comes through sample for sample.
     const std::vector<int16_t> stereo = {16384, -16384, 8192, 0};
-    const std::string bytes = Wav16(stereo, 2, 44100);
+    const std::string bytes = audio_test::Wav16(stereo, 2, 44100);
     auto s = AudioClip::FromBytes(bytes.data(), bytes.size(), "stereo.wav");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->samples(), 2);
@@ -109,7 +86,7 @@ TEST_F(AudioClipTest, WavFilesAreConvertedToStereoAt44100) {
 }
 
 TEST_F(AudioClipTest, MissingOrBrokenFilesGiveNullAndOneLogLine) {
-    const std::string wavHeaderOnly = Wav16({}, 1, 44100).substr(0, 20);
+    const std::string wavHeaderOnly = audio_test::Wav16({}, 1, 44100).substr(0, 20);
     testing_support::WriteFile(data_.File("broken.mp3"), "this is not an mp3, only words in a file");
     testing_support::WriteFile(data_.File("broken.wav"), wavHeaderOnly);
     testing_support::WriteFile(data_.File("empty.mp3"), "");

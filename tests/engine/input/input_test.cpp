@@ -257,6 +257,23 @@ TEST_F(InputTest, KeysByKeycodeAndScancodeAndWheelAndTextLastOneFrame) {
     EXPECT_FALSE(Input::GetKey(SDLK_ESCAPE));
 }
 
+TEST_F(InputTest, FilesDroppedOnTheWindowComeInOrderForOneFrame) {
+    for (const char* path : {"/music/first song.mp3", "/music/zweites Lied.ogg"}) {
+        SDL_Event e{};
+        e.type = SDL_DROPFILE;
+        e.drop.file = SDL_strdup(path);  // SDL's to free, which the input does
+        Input::HandleEvent(e);
+    }
+    SDL_Event empty{};
+    empty.type = SDL_DROPFILE;
+    Input::HandleEvent(empty);
+    EXPECT_TRUE(Input::droppedFiles().empty()) << "they arrive with the next frame";
+    Step();
+    EXPECT_EQ(Input::droppedFiles(), (std::vector<std::string>{"/music/first song.mp3", "/music/zweites Lied.ogg"}));
+    Step();
+    EXPECT_TRUE(Input::droppedFiles().empty());
+}
+
 TEST_F(InputTest, EventsWaitForTheFrameThatReachesTheirTime) {
     const double later = FrameTime() + 3.5 * kFrame;
     SimulatedInput::TouchDown(5, {1, 1}, later);
