@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "play/action_event_activity.h"
 #include "play/game_play_record_message.h"
+#include "progress/achievement_notification_controller.h"
 #include "progress/activity/song_play_activity.h"
 
 AchievementEventHandler::AchievementEventHandler() : id_(GameActivity::NewGuid()) {}
@@ -41,6 +42,9 @@ AchievementEventHandler* AchievementEventHandler::InstallForRun() {
     holder->DontDestroyOnLoad();
     AchievementEventHandler* handler = holder->AddComponent<AchievementEventHandler>();
     handler->achievementCollection = AchievementCollection::Load();
+    handler->onCompleted = [](const Completed& done) {
+        if (AchievementNotificationController* popups = AchievementNotificationController::ForRun()) popups->Show(done);
+    };
     installed = handler;
     return handler;
 }

@@ -30,6 +30,7 @@ public:
     void OnDestroy() override;
 
     // A handler for the whole run, on the authored list, made once; later calls give the same one.
+    // What it completes pops up over whatever scene is on.
     static AchievementEventHandler* InstallForRun();
 
 private:

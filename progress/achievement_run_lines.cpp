@@ -11,13 +11,14 @@ namespace achievement_run_lines {
 
 void Install() {
     AchievementEventHandler* handler = AchievementEventHandler::InstallForRun();
-    handler->onCompleted = [](const AchievementEventHandler::Completed& done) {
+    handler->onCompleted = [popups = handler->onCompleted](const AchievementEventHandler::Completed& done) {
         for (const AchievementPtr& a : done) {
             engine::Json line;
             line["achievement"] = a->id;
             std::printf("%s\n", line.dump().c_str());
         }
         std::fflush(stdout);
+        if (popups) popups(done);
     };
     engine::Handle<GameActivityCenter> hub = GameActivityCenter::Instance();
     engine::Application::AddShutdownHandler([hub] {

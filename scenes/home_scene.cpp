@@ -9,6 +9,8 @@
 #include "engine/ui/panel.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "progress/achievement_list_controller.h"
+#include "progress/achievement_views.h"
 #include "scenes/start_up.h"
 #include "ui/button_controller.h"
 #include "ui/canvas_helper.h"
@@ -99,6 +101,13 @@ void SetupHomeScene() {
         settings->object()->SetActive(true);
         settings->object()->SetAsLastSibling();
     });
+
+    // The achievements, behind the button at the top left.
+    AchievementCenterController* achievements = AchievementViews::CreateListPanel(root);
+    engine::Button* trophies = ScreenStyle::PillButton(root, "AchievementsButton", {0, 0}, {104, 60}, {184, 56},
+                                                     AchievementViews::kTitle, ScreenStyle::kViolet, 20);
+    trophies->object()->AddComponent<ButtonController>();
+    trophies->onClick.AddSceneListener([achievements] { achievements->ShowAchievementList(); });
 
     home->enterButton = play;
     engine::Panel::Add(root, {play});

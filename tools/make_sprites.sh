@@ -5,6 +5,7 @@
 #                                                      pepper marina gizmo fern astra vesper sprocket maxim (weeks 2-9), frost (pack week10)
 #   assets/notes/default-note.png, default-note.xml    the note skin
 #   assets/notes/pulse-note.png, pulse-note.xml        the pulsing note skin (its record pulse-note.json is by hand)
+#   assets/achievements/<name>.png                     the achievement badges
 #   assets/guns/guns.png, guns.xml                     the shooting mode's guns, sights and line (GunsConfig.json is by hand)
 #   assets/maps/<stage>/background.png, front.png, layout.json    tutorial, week1 to week9
 #   assets/chars/<id>.json, assets/maps/<song id>.json             character and stage records
@@ -12,7 +13,7 @@
 #                                                                  cut from the sheets; the catalogue names them
 #   assets/packs/<pack>/...                                        a pack week's sheets, stage and records, and
 #                                                                  its pack.json listing every file (run after make_songs.sh)
-# Arguments name the parts to draw (chars notes guns stages records icons); none draws them all. The tool is built
+# Arguments name the parts to draw (chars notes guns stages records icons achievements); none draws them all. The tool is built
 # optimised in build/sprite-tool first; drawing everything takes a few seconds.
 # To look a sheet over: build/sprite-tool/tools/sprite_tool --contact assets/chars/nova.xml /tmp/nova.png 10 0.5
 set -euo pipefail

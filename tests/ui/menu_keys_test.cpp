@@ -108,6 +108,18 @@ const MenuCase kCases[] = {
          t.Open("SettingsButton");
      },
      "Close", SDLK_RETURN, [] { return !Up("Settings") && In("Home"); }},
+    {"TheAchievementsCloseOnEscape",
+     [](MenuKeysTest& t) {
+         t.Title();
+         t.Open("AchievementsButton");
+     },
+     "Back", SDLK_ESCAPE, [] { return !Up("AchievementCenter") && In("Home"); }},
+    {"TheAchievementsCloseOnEnter",
+     [](MenuKeysTest& t) {
+         t.Title();
+         t.Open("AchievementsButton");
+     },
+     "Back", SDLK_RETURN, [] { return !Up("AchievementCenter") && In("Home"); }},
     {"TheModesGoHomeOnEscape", [](MenuKeysTest& t) { t.Modes(); }, "StoryMode", SDLK_ESCAPE,
      [] { return In("Home"); }},
     {"TheModesOpenTheWeeksOnEnter", [](MenuKeysTest& t) { t.Modes(); }, "StoryMode", SDLK_RETURN,

@@ -5,6 +5,7 @@
 // the box cuts off, read badly on a phone; nor may the banner ad cover the
 // end of the song list. BEATDUEL_MENU_SHOTS names a folder
 // to keep the pictures in, to look at them.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 
 #include "engine/app/application.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/scroll_rect.h"
+#include "progress/achievement_collection.h"
+#include "progress/achievement_notification_controller.h"
 #include "engine/ui/text.h"
 #include "progress/challenge.h"
 #include "services/banner_area.h"
@@ -117,6 +121,50 @@ TEST_F(MenuScreenshotTest, TheRoadMapAndItsGoalPopupReadWithTheirTextsInsideThei
     Key(SDLK_RETURN);
     Shoot("goal-popup");
     EXPECT_EQ(TextsThatDoNotFit(), "") << "goal popup";
+}
+
+TEST_F(MenuScreenshotTest, TheAchievementListReadsAtItsTopAndItsEnd) {
+    // One collected, one counting, so every kind of row is drawn.
+    engine::Prefs::SetInt("AchievementStorage_Collected_hard_no_miss", 1);
+    engine::Prefs::SetInt("AchievementCounterKey_porch_lights_losses_3", 2);
+    OpenTitle();
+    Click("AchievementsButton");
+    Shoot("achievements");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "the top of the list";
+    engine::Object* list = Find("AchievementCenter")->Find("List");
+    list->GetComponent<engine::ScrollRect>()->SetNormalizedPosition({0, 1});
+    Shoot("achievements-end");
+    EXPECT_EQ(TextsThatDoNotFit(), "") << "the end of the list";
+    // The last row's bar: two of three filled, the rest its dark track.
+    const engine::Rect bar = engine::RectTransform::Of(list->Find("Content")->children().back()->Find("Progress/Fill"))->screenRect();
+    ASSERT_GT(bar.w, 0);
+    SDL_Surface* raw = IMG_Load(ShotPath("achievements-end").c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    auto green = [shot](float x, float y) {
+        const auto* p = static_cast<const uint8_t*>(shot->pixels) + static_cast<int>(y) * shot->pitch + static_cast<int>(x) * 4;
+        return p[1] > 180 && p[0] < 160;
+    };
+    const float y = bar.y + bar.h / 2;
+    EXPECT_TRUE(green(bar.x + bar.w * 0.3f, y));
+    EXPECT_TRUE(green(bar.x + bar.w * 0.6f, y));
+    EXPECT_FALSE(green(bar.x + bar.w * 0.8f, y));
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(MenuScreenshotTest, TheAchievementPopupsReadOverTheScreen) {
+    OpenTitle();
+    // The longest texts of ours, three at once as a cleared week brings them.
+    std::vector<AchievementPtr> shown;
+    const std::shared_ptr<AchievementCollection> ours = AchievementCollection::Load();
+    for (const AchievementPtr& a : ours->allAchievements)
+        if (a->id == "clean_week_9" || a->id == "clean_free_plays_3_in_a_sitting" || a->id == "sunday_night_owl")
+            shown.push_back(a);
+    ASSERT_EQ(shown.size(), 3u);
+    AchievementNotificationController::ForRun()->Show(shown);
+    Shoot("achievement-popups");
+    EXPECT_EQ(TextsThatDoNotFit(), "");
 }
 
 }  // namespace

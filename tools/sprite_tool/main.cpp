@@ -1,5 +1,5 @@
 // Draws our characters, note skin and stages into the assets folder.
-//   sprite_tool <assets-dir> [chars|notes|guns|stages|records|icons]...   all of them when none is named
+//   sprite_tool <assets-dir> [chars|notes|guns|stages|records|icons|achievements]...   all of them when none is named
 //   sprite_tool --preview <character-id> <out.png>     key poses side by side, for a look
 //   sprite_tool --stage <stage-id> <out.png> [scale]    a stage with its characters, framed at rest
 //   sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sprite_tool/achievement_icons.h"
 #include "tools/sprite_tool/character_art.h"
 #include "tools/sprite_tool/character_sheet.h"
 #include "tools/sprite_tool/contact_sheet.h"
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|guns|stages|records|icons]...\n"
+        std::fprintf(stderr, "usage: sprite_tool <assets-dir> [chars|notes|guns|stages|records|icons|achievements]...\n"
                              "       sprite_tool --preview <character-id> <out.png>\n"
                              "       sprite_tool --stage <stage-id> <out.png> [scale]\n"
                              "       sprite_tool --contact <sheet.xml> <out.png> [columns] [scale] [prefix]\n");
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
     std::set<std::string> parts(argv + 2, argv + argc);
     const bool all = parts.empty();
     for (const std::string& p : parts)
-        if (p != "chars" && p != "notes" && p != "guns" && p != "stages" && p != "records" && p != "icons") {
+        if (p != "chars" && p != "notes" && p != "guns" && p != "stages" && p != "records" && p != "icons" &&
+            p != "achievements") {
             std::fprintf(stderr, "unknown part '%s'\n", p.c_str());
             return 2;
         }
@@ -155,6 +157,10 @@ int main(int argc, char** argv) {
     if (all || parts.count("icons")) {
         std::string error;
         ok = Run("chars/icons", WriteIcons(assets, &error), error) && ok;
+    }
+    if (all || parts.count("achievements")) {
+        std::string error;
+        ok = Run("achievements", WriteAchievementIcons(assets, &error), error) && ok;
     }
     return ok ? 0 : 1;
 }
