@@ -2,7 +2,6 @@
 
 #include "engine/scene/scene_manager.h"
 #include "scenes/challenge_scene.h"
-#include "scenes/coming_soon_scene.h"
 #include "scenes/event_scene.h"
 #include "scenes/game_challenge_scene.h"
 #include "scenes/game_lumbo_scene.h"
@@ -43,15 +42,6 @@ void RegisterAll() {
     for (const std::string& id : SongData::ListedEventIds())
         engine::SceneManager::Register(id, [id] { SetupEventScene(id); });
 
-    // Every scene the menus can open that is not in the game yet says so and leads back.
-    for (const char* name : {SceneController::SCENE_LEVEL_SELECT, SceneController::SCENE_LEVEL_SELECT_TWO_DRAVIK,
-                             SceneController::SCENE_GAME, SceneController::SCENE_GAME_NOTE_UP,
-                             SceneController::SCENE_GAME_TWO_DRAVIK, SceneController::SCENE_GAME_CHALLENGE,
-                             SceneController::SCENE_GAME_LUMBO, SceneController::SCENE_LEVEL_SELECT_LUMBO,
-                             SceneController::SCENE_LEVEL_SELECT_SHOTTING_GAME, SceneController::SCENE_GAME_SHOTTING_GAME,
-                             SceneController::SCENE_CHALLENGE})
-        if (!engine::SceneManager::Exists(name))
-            engine::SceneManager::RegisterPlaceholder(name, [scene = std::string(name)] { SetupComingSoonScene(scene); });
 }
 
 std::string FirstScene() { return SceneController::SCENE_HOME; }

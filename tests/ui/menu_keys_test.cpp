@@ -10,7 +10,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "foundation/session/something_went_wrong.h"
-#include "scenes/coming_soon_scene.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/free_play_controller.h"
 #include "ui/week_select.h"
@@ -67,14 +66,6 @@ public:
     void Event() {
         Modes();
         Enter("neon-nights");
-        ASSERT_TRUE(UntilLoaded());
-        Step(2);
-    }
-    void ComingSoon() {
-        Modes();
-        // A screen not in the game yet, whichever ones those are now.
-        engine::SceneManager::RegisterPlaceholder("NotYetBuilt", [] { scenes::SetupComingSoonScene("NotYetBuilt"); });
-        Enter("NotYetBuilt");
         ASSERT_TRUE(UntilLoaded());
         Step(2);
     }
@@ -163,8 +154,6 @@ const MenuCase kCases[] = {
     {"TheEventPlaysItsWeekOnEnter", [](MenuKeysTest& t) { t.Event(); }, "Next", SDLK_RETURN, [] { return In("Game"); }},
     {"TheEventQuitsOnEscape", [](MenuKeysTest& t) { t.Event(); }, "Next", SDLK_ESCAPE,
      [] { return In("ModeSelect2"); }},
-    {"AComingSoonScreenGoesBackOnEnter", [](MenuKeysTest& t) { t.ComingSoon(); },
-     "Back", SDLK_RETURN, [] { return In("ModeSelect2"); }},
     {"TheRoadMapOpensAGoalOnEnter", [](MenuKeysTest& t) { t.RoadMap(); }, "Goal", SDLK_RETURN,
      [] { return Up("GoalPopup"); }},
     {"TheRoadMapGoesBackOnEscape", [](MenuKeysTest& t) { t.RoadMap(); }, "Goal", SDLK_ESCAPE,

@@ -9,7 +9,6 @@
 #include "engine/services/analytics_sink.h"
 #include "engine/ui/text.h"
 #include "foundation/session/game_static.h"
-#include "scenes/coming_soon_scene.h"
 #include "tests/support_game/recording_analytics.h"
 #include "tests/ui/scene_flow_fixture.h"
 #include "ui/kit/toast_manager.h"
@@ -256,7 +255,7 @@ TEST_F(WeekSelectTest, ALockedRisingNotesWeekAsksAnAdOnlyForALevelThatIsThere) {
         if (levelThere)
             engine::SceneManager::Register(kLevel, [] { engine::Object::Create("RisingLevel"); });
         else
-            engine::SceneManager::RegisterPlaceholder(kLevel, [] { scenes::SetupComingSoonScene(kLevel); });
+            engine::SceneManager::RegisterPlaceholder(kLevel, [] { engine::Object::Create("NotInTheGame"); });
         engine::HouseAdNetwork& ads = StartAds(0.2f, 1, 1);
         designs.clear();  // the manager's own start-up events
         engine::Prefs::SetInt("current-week-unlock_note-up", 0);
@@ -275,7 +274,7 @@ TEST_F(WeekSelectTest, ALockedRisingNotesWeekAsksAnAdOnlyForALevelThatIsThere) {
             return Active() == SceneController::SCENE_GAME_NOTE_UP;
         }));
         EXPECT_EQ(adShown, levelThere);
-        EXPECT_EQ(Find("ComingSoonCanvas") != nullptr, !levelThere);
+        EXPECT_EQ(Find("NotInTheGame") != nullptr, !levelThere);
         EXPECT_EQ(testing_support::WithoutAdEvents(designs),
                   levelThere ? std::vector<std::string>{"WeekSelect:NoteUpTryWeek:1"} : std::vector<std::string>{});
     }
