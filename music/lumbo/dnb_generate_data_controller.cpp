@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "foundation/game_data_file.h"
-#include "music/lumbo/beat_detector.h"
+#include "music/beat_detector.h"
 
 void DNBGenerateDataController::Start() {
     BeatDetector* detector = beatDetector.get();

@@ -14,8 +14,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "foundation/game_data_file.h"
-#include "music/lumbo/beat_detector.h"
+#include "music/beat_detector.h"
 #include "music/lumbo/dnb_generate_data_controller.h"
+#include "music/spectrum_effects.h"
 #include "music/lumbo/song_holder.h"
 #include "music/lumbo/song_manager.h"
 #include "tests/support/engine_fixture.h"
@@ -142,6 +143,36 @@ TEST_F(BeatRecorderTest, FinishingSavesTheBeatsUnderTheSongsId) {
     EXPECT_EQ(*saved, recorder->listNotes);
     recorder->songID = "../outside";
     EXPECT_FALSE(recorder->FinishGenerateData()) << "a song id is a name, never a path";
+}
+
+}  // namespace
+
+namespace {
+
+class SpectrumBarsTest : public testing_support::EngineTest {};
+
+TEST_F(SpectrumBarsTest, BarsEaseToTheSpectrumTheDetectorHears) {
+    auto* detector = engine::Object::Create("Detector")->AddComponent<BeatDetector>();
+    auto* bars = engine::Object::Create("Bars")->AddComponent<SpectrumEffects>();
+    bars->height = 10;
+    bars->width = 0.5f;
+    for (int i = 0; i < 3; ++i) {
+        engine::Object* bar = engine::Object::Create("Bar" + std::to_string(i));
+        bar->transform().SetLocalScale({0.5f, 1, 0.5f});
+        bars->cubeList.emplace_back(bar);
+    }
+    Step();  // it finds the detector when it starts
+    detector->onSpectrum.Invoke(std::vector<float>{1, 0, 2, 9});  // one more value than bars
+    const float expected[] = {1 + (10 - 1) * 0.2f, 1 - 0.2f, 1 + (20 - 1) * 0.2f};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Vec3 s = bars->cubeList[static_cast<size_t>(i)]->transform().localScale();
+        EXPECT_FLOAT_EQ(s.y, expected[i]) << i;
+        EXPECT_FLOAT_EQ(s.x, 0.5f);
+        EXPECT_FLOAT_EQ(s.z, 0.5f);
+    }
+    detector->onSpectrum.Invoke(std::vector<float>{0});  // fewer values: only the first bar moves
+    EXPECT_FLOAT_EQ(bars->cubeList[0]->transform().localScale().y, expected[0] * 0.8f);
+    EXPECT_FLOAT_EQ(bars->cubeList[1]->transform().localScale().y, expected[1]);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "music/lumbo/beat_detector.h"
+#include "music/beat_detector.h"
 
 #include <cmath>
 
