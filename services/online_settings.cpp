@@ -9,6 +9,7 @@ namespace OnlineSettings {
 namespace {
 
 bool saidUnconfigured = false;
+bool saidSwitchedOff = false;
 
 void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -31,6 +32,12 @@ bool Configured(const std::string& address) {
     return false;
 }
 
+void SayIfSwitchedOff() {
+    if (GameConstants::IS_CALL_API > 0 || saidSwitchedOff) return;
+    saidSwitchedOff = true;
+    engine::Log::Info("Online services: switched off (ISCLLAPI), no request is made");
+}
+
 std::string BackendCallbackUrl() {
     std::string base = Get(kBackendUrl);
     const std::string key = Get(kApiKey), credential = Get(kCredential), secret = Get(kCredentialSecret);
@@ -43,6 +50,6 @@ std::string BackendCallbackUrl() {
 
 std::string GameId() { return std::string(GameConstants::kApplicationId) + ".Android"; }
 
-void ResetForTests() { saidUnconfigured = false; }
+void ResetForTests() { saidUnconfigured = saidSwitchedOff = false; }
 
 }  // namespace OnlineSettings

@@ -29,6 +29,8 @@ std::string Get(std::string_view key);
 // Web calls switched on (the remote switch) and `address` set. The first
 // refusal for want of an address is logged, once a run.
 bool Configured(const std::string& address);
+// Once the remote values are in force: with web calls switched off, says once that no request goes out.
+void SayIfSwitchedOff();
 
 // The backend's callback endpoint: base + "/callback/<key>/<credential>/<secret>";
 // empty when any part of it is not set.

@@ -14,6 +14,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/services/json_remote_config.h"
 #include "foundation/game_constants.h"
+#include "services/online_settings.h"
 
 namespace {
 
@@ -259,6 +260,7 @@ void RemoteConfig::StartFetch() {
             std::error_code ec;
             if (!std::filesystem::exists(settings.path, ec)) {
                 engine::Log::Info("Remote config: no " + settings.path + "; playing with the kept values");
+                OnlineSettings::SayIfSwitchedOff();
                 return;
             }
         }
@@ -272,10 +274,14 @@ void RemoteConfig::Update() {
     const bool ok = fetch_->ok;
     fetch_.reset();
     // A failed fetch leaves the kept values in force for this run.
-    if (!ok) return;
+    if (!ok) {
+        OnlineSettings::SayIfSwitchedOff();
+        return;
+    }
     remoteReady_ = true;
     isLoad = true;
     LoadNewConfig();
+    OnlineSettings::SayIfSwitchedOff();
     engine::Prefs::Save();
     onRemoteConfigLoad.Invoke();
 }

@@ -51,6 +51,18 @@ TEST(OnlineBinary, TheHomeScreenShowsTheFeedsBannersAndTheServerRecordsTheirView
     SDL_FreeSurface(s);
 }
 
+TEST(OnlineBinary, WithWebCallsOffAsTheyStartNothingIsAskedAndTheLogSaysSoOnce) {
+    dev_backend::DevBackend backend({kSampleData, "", "", "", ""});
+    ASSERT_GT(backend.Start(), 0);
+    testing_support::TempDir dir;
+    const app_testing::GameRun run =
+        app_testing::RunGameCaptured({"--headless", "--scene", "Home", "--frames", "120"}, dir.File("data"));
+    ASSERT_EQ(run.code, 0);
+    const std::string log = testing_support::ReadFile(dir.File("data/log.txt"));
+    EXPECT_EQ(Count(log, "Online services: switched off"), 1) << log;
+    EXPECT_TRUE(backend.Requests().empty());
+}
+
 TEST(OnlineBinary, WithNoBackendConfiguredNothingIsAskedAndTheLogSaysSoOnce) {
     dev_backend::DevBackend backend({kSampleData, "", "", "", ""});
     ASSERT_GT(backend.Start(), 0);
