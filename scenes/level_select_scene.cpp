@@ -39,6 +39,7 @@
 #include "ui/song_row_template.h"
 #include "ui/rhythm_data_converter.h"
 #include "ui/song_ui.h"
+#include "ui/kit/button_bind.h"
 
 using engine::Color;
 using engine::Object;
@@ -58,14 +59,6 @@ constexpr float kSearchTop = 154;
 constexpr float kSearchHeight = 48;
 constexpr float kBoostBarTop = 210;
 constexpr float kListTop = 286;
-
-template <class T, class Fn>
-void OnClick(engine::Button* button, T* target, Fn fn) {
-    engine::Handle<T> handle(target);
-    button->onClick.AddSceneListener([handle, fn] {
-        if (T* t = handle.get()) fn(*t);
-    });
-}
 
 // Stretched across the parent between two heights (bottom < 0: that far from the bottom edge).
 RectTransform* Band(Object* parent, const std::string& name, float top, float height, float left = 0,

@@ -16,6 +16,7 @@
 #include "ui/free_play_controller.h"
 #include "ui/kit/menu_style.h"
 #include "ui/kit/shape_sprites.h"
+#include "ui/kit/button_bind.h"
 
 using engine::Color;
 using engine::Object;
@@ -23,14 +24,6 @@ using engine::RectTransform;
 using M = MenuStyle;
 
 namespace {
-
-template <class T, class Fn>
-void OnClick(engine::Button* button, T* target, Fn fn) {
-    engine::Handle<T> handle(target);
-    button->onClick.AddSceneListener([handle, fn] {
-        if (T* t = handle.get()) fn(*t);
-    });
-}
 
 // A dimmed screen with a rounded panel in the middle; the screen starts hidden.
 RectTransform* Popup(Object* root, const char* name, engine::Vec2 size, const char* heading) {

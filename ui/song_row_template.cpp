@@ -15,6 +15,7 @@
 #include "ui/select_mode.h"
 #include "ui/song_ui.h"
 #include "ui/swap_character_select.h"
+#include "ui/kit/button_bind.h"
 
 using engine::Color;
 using engine::Object;
@@ -22,15 +23,6 @@ using engine::Rect;
 using M = MenuStyle;
 
 namespace {
-
-// Calls fn on the component while it lives.
-template <class T, class Fn>
-void OnClick(engine::Button* button, T* target, Fn fn) {
-    engine::Handle<T> handle(target);
-    button->onClick.AddSceneListener([handle, fn] {
-        if (T* t = handle.get()) fn(*t);
-    });
-}
 
 engine::Text* Centered(engine::Text* t) {
     t->alignment = engine::Alignment::Center;
